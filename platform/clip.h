@@ -34,6 +34,7 @@ public:
     friend bool operator==(const Clip& a, const Clip& b) { return a.node() == b.node(); }
 
     std::string name() const;
+    void setName(std::string_view name) const;
     std::string className() const;
     // The number in the instance name: 7 for "q7".
     int number() const;
