@@ -109,8 +109,8 @@ struct ExitDoor {
     ItemTarget key;
 };
 
-using SceneClip = std::variant<std::monostate, CombinationLock, Prop, TapSequence, ItemTarget, MultiItemTarget,
-                               StagedTarget, PuzzleEntry, ExitDoor>;
+using SceneClip = std::variant<std::monostate, CombinationLock, Prop, TapSequence, ItemTarget, MultiItemTarget, StagedTarget,
+                               PuzzleEntry, ExitDoor>;
 
 struct Hide {
     std::string child;
@@ -222,6 +222,28 @@ struct Game {
     FramedPuzzle puzzle61;
     FramedPuzzle puzzle62;
 };
+
+// What follows from a game's rows.
+const Scene* findScene(const Game& game, std::string_view label);
+bool isRoom(std::string_view label);
+bool isExamineView(std::string_view label);
+// Empty if the scene has no clip.
+std::string clipNameOf(const Game& game, const Scene& scene);
+// The variable that the clip itself raises to 1, if any.
+Variable stateOf(const SceneClip& clip);
+// An item target, or the key of an exit door.
+const ItemTarget* itemTargetOf(const SceneClip& clip);
+// The set of a multi-item target or a puzzle entry clip; empty for other clips.
+MultiItemTarget itemSetOf(const SceneClip& clip);
+Variable hitFlagOf(ItemId item);
+Variable hitFlagOf(const ItemTarget& target);
+Variable variableOf(const PickUp& pickUp);
+// A reward that shares its clip's variable is taken at 2, any other pick-up at 1.
+AtLeast takenWhen(const PickUp& pickUp, const Scene& scene);
+// Empty if the room never hides the close-up's hotspot.
+Condition closedWhen(const Scene& scene);
+// All of the game's progress variables.
+std::vector<Variable> variablesOf(const Game& game);
 
 // The further variables that most games declare ("i3_hit1", "i5_hit1", "i5_hit2", "i9_hit1", "i15_hit2" to "i15_hit4",
 // "i19_hit1", "i19_hit2" and "i36_hit" to "i48_hit"), with the game's own.
