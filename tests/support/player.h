@@ -1,24 +1,19 @@
 // Plays the whole app as a person would, by pointer input on a virtual clock, for tests written in the player's terms.
 #pragma once
 
-#include "engine/game.h"
-
-#include <filesystem>
-
-namespace latchkey {
-class Headless;
-}
+#include "app/headless.h"
+#include "tests/support/scratch_folder.h"
 
 namespace latchkey::test {
 
 // A step that cannot be done (no such clip, nowhere to tap it, input that never comes back, a fault reported by the
 // platform) throws, and so fails the test. Clips are named by their path from the game's timeline: "zm3_mc/q1".
+// Before a tap it closes any interstitial and the shell's pause overlay.
 // With LATCHKEY_SHOTS set to a folder, every step leaves a numbered picture there.
 class Player {
 public:
     // Starts the app with an empty save folder and chooses the game from the menu.
-    explicit Player(int game);
-    ~Player();
+    explicit Player(int game, Headless::Options options = {});
 
     // Kills the app, starts it again and chooses the same game.
     void restart();
@@ -71,16 +66,26 @@ public:
     // What left the app since the last call: "sound click", "link https://...", "banner", "ad preload", ...
     std::vector<std::string> log();
 
+    const Game& rules() const;
     Headless& app() const { return *_app; }
-    const std::filesystem::path& saveFolder() const { return _saveFolder; }
+    const std::filesystem::path& saveFolder() const { return _options.saves; }
 
 private:
+    Clip find(std::string_view path) const;
     Clip sceneClip() const;
+    Point reach(const Clip& clip, std::string_view what);
     void tap(const Clip& clip, std::string_view what);
+    void dragTo(Point from, Point to, std::string_view what);
+    void dismissShell();
+    void walkTo(std::string_view room);
+    void check() const;
+    [[noreturn]] void fail(const std::string& reason) const;
     void finishStep(std::string_view what);
 
-    std::filesystem::path _saveFolder;
+    ScratchFolder _scratch;
+    Headless::Options _options;
     std::unique_ptr<Headless> _app;
+    const Game* _rules = nullptr;
     int _game = 0;
     int _steps = 0;
 };
