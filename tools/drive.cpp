@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <iostream>
 #include <sstream>
 
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: latchkey-drive --data DIR\n";
         return 2;
     }
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         latchkey::Driver driver(argv[2]);
         for (std::string line; std::getline(std::cin, line);) {
