@@ -47,7 +47,8 @@ std::string pathData(cairo_t* cairo, const Matrix& transform) {
 }
 
 std::string outline(const std::string& words, const char* language, const Element& text) {
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
     const Owned<PangoLayout, g_object_unref> layout(pango_cairo_create_layout(cairo.get()));
     pango_context_set_language(pango_layout_get_context(layout.get()), pango_language_from_string(language));
