@@ -10,6 +10,7 @@ SlideIntoBlank::SlideIntoBlank(Table& table, Rules rules) : _table(table), _rule
             node(number).onClick([this, number] { choose(number); });
         }
     }
+    table.clip().find("seal").setVisible(!table.gateOpen());
 }
 
 void SlideIntoBlank::choose(int number) {

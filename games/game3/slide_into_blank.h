@@ -1,4 +1,5 @@
 // The family of boards on which a node, i1, i2, ..., slides its picture along a link into the one blank node.
+// The art may lay a clip named "seal" over the board, which shows while the gate is shut.
 #pragma once
 
 #include "engine/board.h"
