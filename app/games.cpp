@@ -2,6 +2,7 @@
 
 #include "games/game1/game1.h"
 #include "games/game2/game2.h"
+#include "games/game3/game3.h"
 
 namespace latchkey {
 
@@ -9,6 +10,7 @@ const std::vector<const Game*>& allGames() {
     static const std::vector<const Game*> games{
         &game1(),
         &game2(),
+        &game3(),
     };
     return games;
 }
