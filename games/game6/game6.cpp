@@ -157,7 +157,7 @@ const Game& game6() {
                      .exitDoorKind = ExitDoorKind::onePassLocked,
                      .exitDelay = 2000ms,
                      .ending = Ending::promotionThenBanner},
-        .variables = extendedVariables({"fbseen", "i7_hit1", "i17_hit1", "i21_hit1", "i24_hit1", "i26_hit1"}),
+        .variables = extendedVariables({"fbseen", "i17_hit1", "i21_hit1", "i24_hit1", "i26_hit1"}),
         .strInventoryObject = {
             /*  1 */ "Book", "Scroll", "Key", "CluePaper", "Hammer",
             /*  6 */ "Scroll", "Symbol", "Symbol", "Ball,", "Ball",
