@@ -47,7 +47,7 @@ void SteppedPieces::select(Place place) {
         cell(numberAt(*_selected)).setGlow(Glow::none);
     }
     _selected = place;
-    cell(numberAt(place)).setGlow(Glow::inner);
+    cell(numberAt(place)).setGlow(Glow::innerCyan);
 }
 
 void SteppedPieces::step(Place direction) {
