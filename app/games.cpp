@@ -3,6 +3,7 @@
 #include "games/game1/game1.h"
 #include "games/game2/game2.h"
 #include "games/game3/game3.h"
+#include "games/game6/game6.h"
 
 namespace latchkey {
 
@@ -11,6 +12,7 @@ const std::vector<const Game*>& allGames() {
         &game1(),
         &game2(),
         &game3(),
+        &game6(),
     };
     return games;
 }

@@ -14,7 +14,8 @@ namespace latchkey {
 class Clip;
 class Node;
 
-enum class Glow { none, outer, inner };
+// White unless a colour is named.
+enum class Glow { none, outer, inner, innerCyan };
 
 // A click is a press and a release on the same clip. Events bubble from the innermost clip to its ancestors.
 enum class Pointer { press, release, click, over, out };

@@ -53,16 +53,21 @@ Image Image::fromWebp(const std::string& webp, int width, int height) {
     return image;
 }
 
-void Image::turnIntoGlow(int radius, bool inner) {
+void Image::turnIntoGlow(int radius, bool inner, std::uint32_t colour) {
     std::vector<int> shape(pixels().size());
     std::ranges::transform(pixels(), shape.begin(), [](std::uint32_t pixel) { return static_cast<int>(pixel >> 24); });
     std::vector<int> soft = shape;
     for (int pass = 0; pass < 2; ++pass) {
         soft = blurAndTranspose(blurAndTranspose(soft, width(), radius), height(), radius);
     }
-    std::ranges::transform(shape, soft, pixels().begin(), [inner](int alpha, int blurred) {
+    std::ranges::transform(shape, soft, pixels().begin(), [inner, colour](int alpha, int blurred) {
         const int glow = std::min((inner ? 0xff - blurred : blurred) * glowStrength, 0xff);
-        return static_cast<std::uint32_t>(inner ? glow * alpha / 0xff : glow) * 0x01010101U;
+        const auto cover = static_cast<std::uint32_t>(inner ? glow * alpha / 0xff : glow);
+        std::uint32_t pixel = cover << 24;
+        for (const int shift : {0, 8, 16}) {
+            pixel |= ((colour >> shift & 0xff) * cover / 0xff) << shift;
+        }
+        return pixel;
     });
 }
 

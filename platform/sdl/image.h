@@ -26,8 +26,8 @@ public:
     // Of an image that owns them.
     std::span<std::uint32_t> pixels() const { return {pixman_image_get_data(get()), std::size_t{1} * width() * height()}; }
 
-    // Replaces the picture by the white glow of its shape, outside it or inside it.
-    void turnIntoGlow(int radius, bool inner);
+    // Replaces the picture by the glow of its shape, outside it or inside it. The colour is 0xRRGGBB.
+    void turnIntoGlow(int radius, bool inner, std::uint32_t colour);
     void writePng(const std::filesystem::path& file) const;
 
 private:
