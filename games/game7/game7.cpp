@@ -143,7 +143,7 @@ const Game& game7() {
                      .skipBanner = true,
                      .exitDoorKind = ExitDoorKind::onePass,
                      .ending = Ending::banner},
-        .variables = hitFlags(36, 46),
+        .variables = hitFlags(36, 46, {"i2_hit1", "i3_hit1", "i5_hit1", "i5_hit2", "i15_hit2", "i15_hit3", "i15_hit4"}),
         .strInventoryObject = {
             /*  1 */ "Bone", "Axe", "Bone", "Scroll", "Bone",
             /*  6 */ "Coin", "Coin", "Coin", "Coin", "Coin",
