@@ -69,8 +69,8 @@ TEST(Game7, IsPlayedFromTheMenuToItsEnding) {
     gather(player, {{33, 27}, {34, 28}});
     player.use("zoom35", {28, 17, 27, 26});
     ASSERT_EQ(player.scene(), "zoom62");
-    player.tap("puzz62/i", {9, 14, 8,  9,  14, 13, 9,  14, 14, 15, 4,  14, 5, 4, 14, 9, 4, 14, 9,
-                            8, 14, 9,  10, 14, 14, 4,  4,  5,  11, 10, 10, 14, 14, 4, 3, 14, 14, 10});
+    player.tap("puzz62/i", {9, 14, 8, 9,  14, 13, 9, 14, 14, 15, 4,  14, 5,  4,  14, 9, 4,  14, 9,
+                            8, 14, 9, 10, 14, 14, 4, 4,  5,  11, 10, 10, 14, 14, 4,  3, 14, 14, 10});
     EXPECT_EQ(player.clip("puzz62/l2").currentFrame(), 2);
     EXPECT_EQ(player.clip("puzz62/l4").currentFrame(), 1);
     player.tap("puzz62/i", {2, 3, 3, 14, 10, 11, 14, 10, 15, 14, 14, 3, 13, 14, 3, 2, 14, 3});
