@@ -4,15 +4,13 @@
 #include "games/game2/game2.h"
 #include "games/game3/game3.h"
 #include "games/game6/game6.h"
+#include "games/game7/game7.h"
 
 namespace latchkey {
 
 const std::vector<const Game*>& allGames() {
     static const std::vector<const Game*> games{
-        &game1(),
-        &game2(),
-        &game3(),
-        &game6(),
+        &game1(), &game2(), &game3(), &game6(), &game7(),
     };
     return games;
 }
