@@ -1,4 +1,4 @@
-// Gourdhaven Night: a ruined shrine in the woods.
+// Gourdhaven Night: a village on the night of its pumpkin feast.
 #pragma once
 
 #include "engine/game.h"
