@@ -150,7 +150,7 @@ const Game& game9() {
                      .skipBanner = true,
                      .usedUpOnDownArrow = true,
                      .ending = Ending::promotionThenBanner},
-        .variables = hitFlags(36, 47),
+        .variables = extendedVariables(),
         .strInventoryObject = {
             /*  1 */ "CluePiece", "CluePiece", "Ghost", "Ghost", "Ghost",
             /*  6 */ "Key", "Candy", "Candy", "Candy", "Scroll",
