@@ -144,9 +144,9 @@ TEST(Game9, IsPlayedFromTheMenuToItsEnding) {
     player.use(25);
     player.take(46);
     enterTokenBoard(player);
-    const std::vector<std::vector<int>> journeys{{4, 3},  {9, 4, 5, 6},   {8, 9, 4, 5}, {10, 9, 4, 1}, {3, 4},
-                                                 {2, 3},  {11, 10, 9, 8}, {4, 9},       {3, 4},        {9, 10},
-                                                 {4, 9},  {10, 11},       {5, 4, 3, 2}, {8, 7}};
+    const std::vector<std::vector<int>> journeys{{4, 3}, {9, 4, 5, 6},   {8, 9, 4, 5}, {10, 9, 4, 1}, {3, 4},
+                                                 {2, 3}, {11, 10, 9, 8}, {4, 9},       {3, 4},        {9, 10},
+                                                 {4, 9}, {10, 11},       {5, 4, 3, 2}, {8, 7}};
     for (const auto& cells : journeys) {
         player.tap("puzz61/i", cells);
     }
