@@ -6,12 +6,13 @@
 #include "games/game6/game6.h"
 #include "games/game7/game7.h"
 #include "games/game8/game8.h"
+#include "games/game9/game9.h"
 
 namespace latchkey {
 
 const std::vector<const Game*>& allGames() {
     static const std::vector<const Game*> games{
-        &game1(), &game2(), &game3(), &game6(), &game7(), &game8(),
+        &game1(), &game2(), &game3(), &game6(), &game7(), &game8(), &game9(),
     };
     return games;
 }
