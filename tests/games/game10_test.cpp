@@ -54,6 +54,8 @@ void reachSlidingBlocks(Player& player) {
     player.go("zoom4");
     unlock(player, "zoom5", {8, 3, 5, 7}, {5, 6});
 
+    player.restart();
+
     // Three brushes are not yet a clue.
     player.examine(3);
     EXPECT_TRUE(player.sees("i3"));
@@ -78,7 +80,8 @@ void reachSlidingBlocks(Player& player) {
     for (const auto& [bell, times] : {std::pair{1, 7U}, {2, 4U}, {3, 8U}, {4, 3U}, {5, 8U}}) {
         player.press(std::vector<int>(times, bell));
     }
-    player.take(12);
+    player.restart();
+    player.take("zoom11", {12});
     player.take("zoom13", {13});
     player.examine(13);
     player.use(12);
@@ -111,7 +114,9 @@ TEST(Game10, IsPlayedFromTheMenuToTheEnding) {
     player.take("zoom20", {21});
     player.take("zoom21", {22});
     player.take("zoom22", {23});
-    player.use("zoom23", {19, 21, 22, 23});
+    player.use("zoom23", {22, 19});
+    player.restart();
+    player.use("zoom23", {21, 23});
     ASSERT_EQ(player.scene(), "zoom62");
     solveBeadDish(player);
     ASSERT_EQ(player.scene(), "zoom23");
