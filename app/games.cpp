@@ -1,6 +1,7 @@
 #include "app/games.h"
 
 #include "games/game1/game1.h"
+#include "games/game10/game10.h"
 #include "games/game2/game2.h"
 #include "games/game3/game3.h"
 #include "games/game6/game6.h"
@@ -12,7 +13,7 @@ namespace latchkey {
 
 const std::vector<const Game*>& allGames() {
     static const std::vector<const Game*> games{
-        &game1(), &game2(), &game3(), &game6(), &game7(), &game8(), &game9(),
+        &game1(), &game2(), &game3(), &game6(), &game7(), &game8(), &game9(), &game10(),
     };
     return games;
 }
