@@ -10,9 +10,7 @@ namespace latchkey::pack {
 namespace {
 
 // Raise it when the same recipe should give another picture.
-constexpr std::string_view bakerVersion = "1";
-constexpr float backdropQuality = 74;
-constexpr float spriteQuality = 80;
+constexpr std::string_view bakerVersion = "2";
 constexpr double longestSide = 3200;
 constexpr double probeSide = 96;
 // A filter also reads what lies just outside the picture.
@@ -54,14 +52,14 @@ std::istream& operator>>(std::istream& in, Rect& r) {
 }
 
 // A cache entry: a line that describes the picture and where it lies among the recipe's pixels, then the WebP file.
-std::string toEntry(const Canvas& canvas, float quality) {
+std::string toEntry(const Canvas& canvas, Recipe::Kind kind) {
     const Picture picture = canvas.describe();
     std::ostringstream entry;
     entry << canvas.area() << picture.solid << picture.opaque << " :";
     for (const bool cell : picture.cells) {
         entry << cell;
     }
-    entry << '\n' << canvas.toWebp(quality);
+    entry << '\n' << canvas.toWebp(kind);
     return entry.str();
 }
 
@@ -142,20 +140,32 @@ std::vector<Baked> Baker::bake(const std::vector<Recipe>& recipes) {
     return baked;
 }
 
+Rect Baker::reachOf(const Strokes& strokes, const Matrix& toPixels) {
+    Rect reach;
+    for (const auto& stroke : strokes) {
+        reach = reach.united(toPixels * measure(*stroke).paint);
+    }
+    return reach;
+}
+
 Baked Baker::bakeOne(const Recipe& recipe) {
+    const bool isBackdrop = recipe.kind == Recipe::Kind::backdrop;
+    const double blurReach = std::ceil(3 * recipe.blur * pixelsPerUnit);
     Matrix toPixels = recipe.toPixels;
-    Rect area{0, 0, stageWidth * pixelsPerUnit, stageHeight * pixelsPerUnit};
-    if (!recipe.backdrop) {
-        Rect painted;
-        for (const auto& stroke : recipe.strokes) {
-            painted = painted.united(toPixels * measure(*stroke).paint);
-        }
-        if (painted.empty()) {
-            return {};
-        }
-        const double fit = std::min(longestSide / std::max(painted.width, painted.height), 1.0);
+    Rect wanted{0, 0, stageWidth * pixelsPerUnit, stageHeight * pixelsPerUnit};
+    Rect area = Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * recipe.seen;
+    if (recipe.patched) {
+        wanted = wholePixels(reachOf(*recipe.patched, toPixels).grown(blurReach)).intersected(area);
+        area = wanted.grown(blurReach).intersected(area);
+    } else if (!isBackdrop) {
+        const Rect painted = reachOf(recipe.strokes, toPixels);
+        const double fit = painted.empty() ? 1 : std::min(longestSide / std::max(painted.width, painted.height), 1.0);
         toPixels = Matrix::scaling(fit, fit) * toPixels;
-        area = wholePixels(Matrix::scaling(fit, fit) * painted).grown(1);
+        wanted = wholePixels(Matrix::scaling(fit, fit) * painted);
+        area = wanted;
+    }
+    if (wanted.empty()) {
+        return {};
     }
 
     std::vector<Placed> soft;
@@ -168,15 +178,16 @@ Baked Baker::bakeOne(const Recipe& recipe) {
     }
     const Matrix pixelsToStage = recipe.toStage * toPixels.inverse();
     const std::string lightKey = recipe.light && pixelsToStage.invertible() ? keyOf(*recipe.light) : "";
-    const fs::path file = _cache / fingerprint(std::string(bakerVersion) + (recipe.backdrop ? "backdrop" : "") +
-                                               keyOf(soft) + std::to_string(recipe.blur) + keyOf(sharp) + lightKey +
-                                               (lightKey.empty() ? "" : toSvg(pixelsToStage)));
+    std::ostringstream key;
+    key << bakerVersion << static_cast<int>(recipe.kind) << wanted << area << keyOf(soft) << recipe.blur << keyOf(sharp)
+        << lightKey << (lightKey.empty() ? "" : toSvg(pixelsToStage));
+    const fs::path file = _cache / fingerprint(key.str());
     if (const auto entry = readFile(file)) {
         return fromEntry(*entry, toPixels);
     }
 
     Canvas canvas(area);
-    if (recipe.backdrop) {
+    if (isBackdrop) {
         canvas.fillBlack();
     }
     for (const Placed& placed : soft) {
@@ -188,14 +199,17 @@ Baked Baker::bakeOne(const Recipe& recipe) {
     for (const Placed& placed : sharp) {
         paint(canvas, placed);
     }
+    if (!lightKey.empty()) {
+        canvas.layAtop(*lightCanvas(*recipe.light, lightKey), pixelsToStage);
+    }
     std::string entry;
-    if (const Rect shown = canvas.bounds(faintestAlpha); !shown.empty()) {
+    if (const Rect shown = isBackdrop ? wanted : canvas.bounds(faintestAlpha); !shown.empty()) {
         Canvas cropped(shown);
-        cropped.lay(canvas);
-        if (!lightKey.empty()) {
-            cropped.layAtop(*lightCanvas(*recipe.light, lightKey), pixelsToStage);
+        if (isBackdrop) {
+            cropped.fillBlack();
         }
-        entry = toEntry(cropped, recipe.backdrop ? backdropQuality : spriteQuality);
+        cropped.lay(canvas);
+        entry = toEntry(cropped, recipe.kind);
     }
     writeFile(file, entry);
     return fromEntry(entry, toPixels);

@@ -29,16 +29,25 @@ struct Placed {
 // What lies over everything in a scene, placed on the stage.
 using Light = std::vector<Placed>;
 
+using Strokes = std::vector<std::shared_ptr<const Stroke>>;
+
 struct Recipe {
-    std::vector<std::shared_ptr<const Stroke>> strokes;
+    // A backdrop is opaque and fills the stage.
+    enum class Kind { sprite, lettering, backdrop };
+
+    Kind kind = Kind::sprite;
+    Strokes strokes;
     // From the strokes' coordinates.
     Matrix toPixels;
     Matrix toStage;
     std::shared_ptr<const Light> light;
-    // A backdrop is opaque and fills the stage. Its first `softStrokes` are blurred by `blur` stage pixels.
-    bool backdrop = false;
+    // The first `softStrokes` are blurred by `blur` stage pixels.
     std::size_t softStrokes = 0;
     double blur = 0;
+    // Of a backdrop: the part of the stage where it is ever seen. The rest is left black.
+    Rect seen = stageRect;
+    // Of a patch for a backdrop: only as much is baked as these strokes reach.
+    std::optional<Strokes> patched;
 };
 
 struct Baked {
@@ -69,6 +78,7 @@ public:
     std::vector<Baked> bake(const std::vector<Recipe>& recipes);
 
 private:
+    Rect reachOf(const Strokes& strokes, const Matrix& toPixels);
     Baked bakeOne(const Recipe& recipe);
     void paint(Canvas& canvas, const Placed& placed);
     std::shared_ptr<const Canvas> lightCanvas(const Light& light, const std::string& key);

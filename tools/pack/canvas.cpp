@@ -12,7 +12,11 @@ namespace {
 
 // Shadows and glows stay below this, so they are neither tapped nor measured.
 constexpr unsigned solidAlpha = 180;
-constexpr int alphaQuality = 85;
+// Pictures are seen at less than the size they are baked at, which hides what these qualities lose.
+constexpr float backdropQuality = 62;
+constexpr float spriteQuality = 62;
+constexpr int alphaQuality = 72;
+constexpr unsigned letteringAlphaSteps = 4;
 
 unsigned alphaOf(std::uint32_t pixel) {
     return pixel >> 24;
@@ -61,6 +65,22 @@ std::uint32_t straightened(std::uint32_t pixel) {
         return std::min(((pixel >> shift & 0xff) * 0xff + alpha / 2) / alpha, 0xffU) << shift;
     };
     return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+// Lettering in one ink packs far smaller, without loss, as a few shades of that ink. False if it has several.
+bool reduceToOneInk(std::vector<std::uint32_t>& pixels) {
+    const std::uint32_t ink = std::ranges::max(pixels) & 0xffffff;
+    const auto differs = [ink](std::uint32_t pixel) {
+        const auto apart = [=](int shift) { return std::abs(int(pixel >> shift & 0xff) - int(ink >> shift & 0xff)) > 8; };
+        return alphaOf(pixel) > 0x40 && (apart(0) || apart(8) || apart(16));
+    };
+    if (std::ranges::any_of(pixels, differs)) {
+        return false;
+    }
+    for (std::uint32_t& pixel : pixels) {
+        pixel = (alphaOf(pixel) * letteringAlphaSteps + 0x7f) / 0xff * 0xff / letteringAlphaSteps << 24 | ink;
+    }
+    return true;
 }
 
 } // namespace
@@ -175,12 +195,14 @@ Picture Canvas::describe() const {
     return picture;
 }
 
-std::string Canvas::toWebp(float quality) const {
+std::string Canvas::toWebp(Recipe::Kind kind) const {
     std::vector<std::uint32_t> straight(pixels().size());
     std::ranges::transform(pixels(), straight.begin(), straightened);
 
     WebPConfig config;
-    WebPConfigPreset(&config, WEBP_PRESET_PICTURE, quality);
+    WebPConfigPreset(&config, WEBP_PRESET_PICTURE, kind == Recipe::Kind::backdrop ? backdropQuality : spriteQuality);
+    config.lossless = kind == Recipe::Kind::lettering && reduceToOneInk(straight) ? 1 : 0;
+    config.method = 5;
     config.alpha_quality = alphaQuality;
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);

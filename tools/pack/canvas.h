@@ -32,7 +32,7 @@ public:
     // The box, on the plane, of the pixels that are at least this opaque.
     Rect bounds(unsigned leastAlpha) const;
     Picture describe() const;
-    std::string toWebp(float quality) const;
+    std::string toWebp(Recipe::Kind kind) const;
 
 private:
     Owned<cairo_t, cairo_destroy> context() const;

@@ -1,5 +1,6 @@
 #include "tools/pack/composer.h"
 
+#include "platform/languages.h"
 #include "tools/pack/expander.h"
 #include "tools/pack/values.h"
 
@@ -26,8 +27,21 @@ bool isHotspot(std::string_view name) {
     return isNumbered(name, "zoom");
 }
 
+bool isSceneClip(std::string_view name) {
+    return isNumbered(name, "zm", "_mc") || isNumbered(name, "puzz");
+}
+
 bool hasRoomCopy(std::string_view name) {
-    return isPickUp(name) || isHotspot(name) || isNumbered(name, "zm", "_mc") || isNumbered(name, "puzz");
+    return isPickUp(name) || isHotspot(name) || isSceneClip(name);
+}
+
+// The strokes that are in only one of the two lists.
+Strokes differenceOf(Strokes a, Strokes b) {
+    Strokes difference;
+    std::ranges::sort(a, {}, &Stroke::key);
+    std::ranges::sort(b, {}, &Stroke::key);
+    std::ranges::set_symmetric_difference(a, b, std::back_inserter(difference), {}, &Stroke::key, &Stroke::key);
+    return difference;
 }
 
 // These act on a group as a whole, which must then be drawn as one stroke.
@@ -67,6 +81,9 @@ struct Context {
     View view = View::plain;
     bool inScene = false;
     bool inNeighbour = false;
+    // In a still picture: whether scene clips stand on their last frame, and whether the enclosing clip does.
+    bool finishing = false;
+    bool finished = false;
     bool atRest = true;
     bool inert = false;
     bool boxed = false;
@@ -122,6 +139,13 @@ struct SceneSource {
     const Element* scene;
     // One of the scene's children, if this is that close-up.
     const Element* closeUp;
+};
+
+// Another close-up of the room, and its strokes in the backdrop of the one being composed.
+struct Neighbour {
+    const Element& closeUp;
+    std::ptrdiff_t first;
+    std::ptrdiff_t end;
 };
 
 class Composer {
@@ -311,13 +335,13 @@ private:
         if (!isSeen(element, context) || std::ranges::count(context.on, true) == 0) {
             return;
         }
-        context.atRest = context.atRest && on[0];
+        context.atRest = context.atRest && (context.finished ? on.back() : on.front());
         context.unlit = context.unlit || element.has("lk:unlit");
         context.inert = context.inert || element.has("lk:inert");
 
         if (element.has("lk:scenery")) {
             for (const SceneSource& scene : _scenes) {
-                placeScene(scene, context);
+                placeScene(scene, seenPartOf(scene, element), context);
             }
         } else if (element.has("lk:from")) {
             borrow(element, context);
@@ -355,12 +379,13 @@ private:
         context.clip->layers.push_back(context.layer(Layer::Child{symbol, name, context.inert}));
     }
 
-    // Round a close-up, clips are plain art as they stand on frame 1, without what may have been taken or not yet placed.
+    // Round a close-up, clips are plain art, without what may have been taken or not yet placed.
     void placeStill(const Element& element, Context context) {
         const std::string name = element.get("lk:name");
-        const Pose pose = posesOf(element, *context.clip)[0];
-        if (!context.atRest || pose.alpha == 0 || !pose.matrix.invertible() || isPickUp(name) || isNumbered(name, "i") ||
-            name.starts_with("main")) {
+        const std::vector<Pose> poses = posesOf(element, *context.clip);
+        const Pose& pose = context.finished ? poses.back() : poses.front();
+        const bool absent = isPickUp(name) || name.starts_with("main") || (isNumbered(name, "i") && !context.finished);
+        if (absent || !context.atRest || pose.alpha == 0 || !pose.matrix.invertible()) {
             return;
         }
         Element still = element;
@@ -369,6 +394,7 @@ private:
         if (!name.empty()) {
             context.clip = &timeline;
             context.on.assign(timeline.frames, true);
+            context.finished = context.finishing && isSceneClip(name);
         }
         context.inNeighbour = context.inNeighbour || element.has("lk:closeup");
         enter(still, context, true);
@@ -482,13 +508,21 @@ private:
         if (context.boxed) {
             _draft.boxed.insert(next);
         }
-        _draft.recipes.push_back({.toPixels = Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * context.magnification(),
+        const bool isText =
+            std::ranges::count(context.clip->labels, LanguageArray[0], &Label::name) > 0 && !layers.back().frames.empty();
+        _draft.recipes.push_back({.kind = isText ? Recipe::Kind::lettering : Recipe::Kind::sprite,
+                                  .toPixels = Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * context.magnification(),
                                   .toStage = context.spaceToStage(),
                                   .light = context.unlit ? nullptr : context.light});
         return next;
     }
 
-    void placeScene(const SceneSource& source, Context context) {
+    static Rect seenPartOf(const SceneSource& source, const Element& scenery) {
+        const auto names = [&](const std::string& pattern) { return matches(pattern, source.label); };
+        return std::ranges::any_of(words(scenery.get("lk:scenery")), names) ? rectOf(scenery, "lk:seen") : stageRect;
+    }
+
+    void placeScene(const SceneSource& source, const Rect& seen, Context context) {
         const Element only{.attributes = {{"lk:on", source.label}}};
         context.on = framesOf(only, *context.clip);
         context.inScene = true;
@@ -502,10 +536,11 @@ private:
         const int backdrop = static_cast<int>(_draft.recipes.size());
         context.backdrop = backdrop;
         context.clip->layers.push_back(context.layer(Layer::Art{backdrop}));
-        _draft.recipes.push_back({.toPixels = Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * camera,
+        _draft.recipes.push_back({.kind = Recipe::Kind::backdrop,
+                                  .toPixels = Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * camera,
                                   .toStage = camera,
                                   .light = context.light,
-                                  .backdrop = true});
+                                  .seen = seen});
         wrap(*source.scene, context, true);
 
         const std::span<const Element> children = source.scene->children;
@@ -515,14 +550,65 @@ private:
             addHotspots(context, aboveBackdrop);
             return;
         }
-        const std::size_t own = source.closeUp - children.data();
+        placeCloseUp(*source.closeUp, children, context);
+    }
+
+    void placeCloseUp(const Element& closeUp, std::span<const Element> room, Context context) {
+        const int backdrop = *context.backdrop;
+        const auto strokeCount = [&] { return std::ssize(_draft.recipes[backdrop].strokes); };
+        std::vector<Neighbour> neighbours;
         context.view = View::around;
-        placeAll(children.first(own), context);
-        placeAll(children.subspan(own + 1), context);
-        _draft.recipes[backdrop].softStrokes = _draft.recipes[backdrop].strokes.size();
-        _draft.recipes[backdrop].blur = numberOf(*source.closeUp, "lk:blur", 0);
-        context.view = View::near;
-        enter(*source.closeUp, context, true);
+        while (!room.empty()) {
+            const auto next = std::ranges::find_if(room, [](const Element& element) { return element.has("lk:closeup"); });
+            placeAll({room.begin(), next}, context);
+            if (next != room.end() && &*next != &closeUp) {
+                const auto first = strokeCount();
+                place(*next, context);
+                neighbours.push_back({*next, first, strokeCount()});
+            }
+            room = {next == room.end() ? next : next + 1, room.end()};
+        }
+        _draft.recipes[backdrop].softStrokes = strokeCount();
+        _draft.recipes[backdrop].blur = numberOf(closeUp, "lk:blur", 0);
+
+        const auto aboveBackdrop = std::ssize(context.clip->layers);
+        Context near = context;
+        near.view = View::near;
+        enter(closeUp, near, true);
+        for (const Neighbour& neighbour : neighbours) {
+            addPatch(neighbour, context, aboveBackdrop);
+        }
+    }
+
+    // Adds the clip "after<N>": the piece of the backdrop that looks different once the clip of "zoom<N>" has played.
+    void addPatch(const Neighbour& neighbour, Context context, std::ptrdiff_t index) {
+        Recipe patch = _draft.recipes[*context.backdrop];
+        const Strokes before(patch.strokes.begin() + neighbour.first, patch.strokes.begin() + neighbour.end);
+        const int recipe = static_cast<int>(_draft.recipes.size());
+        _draft.recipes.emplace_back();
+        context.backdrop = recipe;
+        context.finishing = true;
+        place(neighbour.closeUp, context);
+        const Strokes after = _draft.recipes[recipe].strokes;
+
+        patch.patched = differenceOf(before, after);
+        const auto shows = [&](const auto& stroke) {
+            return (patch.toStage * _baker.measure(*stroke).shapes).meets(stageRect);
+        };
+        if (std::ranges::none_of(*patch.patched, shows)) {
+            _draft.recipes.pop_back();
+            return;
+        }
+        const auto gap = patch.strokes.erase(patch.strokes.begin() + neighbour.first, patch.strokes.begin() + neighbour.end);
+        patch.strokes.insert(gap, after.begin(), after.end());
+        patch.softStrokes += after.size() - before.size();
+        _draft.recipes[recipe] = std::move(patch);
+
+        const std::string label = neighbour.closeUp.get("lk:closeup");
+        const Layer::Child child{static_cast<int>(_draft.symbols.size()),
+                                 "after" + label.substr(label.find_first_of("0123456789")), true};
+        _draft.symbols.push_back({.layers = {{.content = Layer::Art{recipe, false}}}});
+        context.clip->layers.insert(context.clip->layers.begin() + index, context.layer(child));
     }
 
     void placeFromRoom(const Element& closeUp, Context context) {
