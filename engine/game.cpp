@@ -81,6 +81,19 @@ AtLeast takenWhen(const PickUp& pickUp, const Scene& scene) {
     return {variable, variable == stateOf(scene.clip) ? 2 : 1};
 }
 
+AtLeast finishedWhen(const SceneClip& clip) {
+    if (const ItemTarget* target = itemTargetOf(clip)) {
+        return {hitFlagOf(*target)};
+    }
+    if (const auto* staged = std::get_if<StagedTarget>(&clip)) {
+        return {staged->stops.back().flag};
+    }
+    if (const auto* entry = std::get_if<PuzzleEntry>(&clip)) {
+        return {entry->done, entry->labelled ? 2 : 1};
+    }
+    return {stateOf(clip)};
+}
+
 Condition closedWhen(const Scene& scene) {
     if (scene.closedWhen.empty() && scene.pickUp && !scene.neverCloses) {
         return {takenWhen(*scene.pickUp, scene)};

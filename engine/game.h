@@ -240,6 +240,8 @@ Variable hitFlagOf(const ItemTarget& target);
 Variable variableOf(const PickUp& pickUp);
 // A reward that shares its clip's variable is taken at 2, any other pick-up at 1.
 AtLeast takenWhen(const PickUp& pickUp, const Scene& scene);
+// Holds once the clip rests on its last frame.
+AtLeast finishedWhen(const SceneClip& clip);
 // Empty if the room never hides the close-up's hotspot.
 Condition closedWhen(const Scene& scene);
 // All of the game's progress variables.

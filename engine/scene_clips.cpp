@@ -68,14 +68,15 @@ void SceneClips::showParts(const Items& items, const Clip& clip) const {
 }
 
 void SceneClips::start(const CombinationLock& lock, const Armed& armed) {
+    const bool open = _context.progress.isSet(lock.state);
+    for (int number = 1; const int answer : lock.answer) {
+        armed.clip.find("q" + std::to_string(number++)).gotoAndStop(open ? answer : lock.dialsStartOn);
+    }
     if (finishIfSet(lock.state, armed.clip)) {
         return;
     }
     if (!lock.clueWhen.empty()) {
         _context.progress.reveal({{lock.clue, lock.clueWhen}});
-    }
-    for (int number = 1; number <= std::ssize(lock.answer); ++number) {
-        armed.clip.find("q" + std::to_string(number)).gotoAndStop(lock.dialsStartOn);
     }
     if (!isCopy(armed)) {
         _locks.openLock(lock, armed.clip);

@@ -48,6 +48,10 @@ void Scenes::enter(const Scene& scene) {
     for (const Clip& child : gameMc.children()) {
         if (child.name() == "downbtn" || child.name() == "closeBtn" || !destinationOf(child.name()).empty()) {
             child.setButtonMode(true);
+        } else if (child.name().starts_with("after")) {
+            // A neighbour at the edge of a close-up, as it looks once it has been opened.
+            const Scene* neighbour = findScene(_context.game, "zoom" + std::to_string(child.number()));
+            child.setVisible(neighbour != nullptr && progress.holds({finishedWhen(neighbour->clip)}));
         }
     }
 }

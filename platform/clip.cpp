@@ -208,8 +208,11 @@ void Clip::setRotation(double degrees) const {
     with(*this, [&](Node& node) { reshape(node, Matrix::rotation(degrees - node.pose.matrix.degrees())); });
 }
 
-void Clip::setGlow(Glow glow) const {
-    with(*this, [&](Node& node) { node.glow = glow; });
+void Clip::setGlow(Glow glow, std::uint32_t colour) const {
+    with(*this, [&](Node& node) {
+        node.glow = glow;
+        node.glowColour = colour;
+    });
 }
 
 void Clip::setText(std::string_view text) const {

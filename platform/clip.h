@@ -3,6 +3,7 @@
 
 #include "platform/geometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +15,7 @@ namespace latchkey {
 class Clip;
 class Node;
 
-// White unless a colour is named.
-enum class Glow { none, outer, inner, innerCyan };
+enum class Glow { none, outer, inner };
 
 // A click is a press and a release on the same clip. Events bubble from the innermost clip to its ancestors.
 enum class Pointer { press, release, click, over, out };
@@ -82,7 +82,7 @@ public:
     // Degrees clockwise, -180 to 180.
     double rotation() const;
     void setRotation(double degrees) const;
-    void setGlow(Glow glow) const;
+    void setGlow(Glow glow, std::uint32_t colour = 0xffffff) const;
     void setText(std::string_view text) const;
 
     // The bounding box on the stage, without shadows, glows and hidden children.

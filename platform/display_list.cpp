@@ -38,7 +38,7 @@ void flatten(const Node& node, const Pose& pose, const Rect& window, std::vector
         });
 
     if (node.glow != Glow::none) {
-        Sprite halo{Sprite::Halo{node.glow, {sprites.begin() + first, sprites.end()}}, {}, window};
+        Sprite halo{Sprite::Halo{node.glow, node.glowColour, {sprites.begin() + first, sprites.end()}}, {}, window};
         sprites.insert(node.glow == Glow::outer ? sprites.begin() + first : sprites.end(), std::move(halo));
     }
 }

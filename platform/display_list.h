@@ -26,6 +26,7 @@ struct Sprite {
     // The glow of a clip, which takes its shape from the clip's sprites.
     struct Halo {
         Glow kind = Glow::outer;
+        std::uint32_t colour = 0;
         std::vector<Sprite> shape;
 
         bool operator==(const Halo&) const;

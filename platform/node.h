@@ -62,6 +62,7 @@ public:
     Pose pose;
     bool visible = true;
     Glow glow = Glow::none;
+    std::uint32_t glowColour = 0;
     std::string text;
     bool buttonMode = false;
     bool mouseEnabled = true;

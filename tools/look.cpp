@@ -48,6 +48,11 @@ public:
         for (const Clip& slot : _gameMc.find("mcContent").find("mcContainer").children()) {
             slot.gotoAndStop(slot.number());
         }
+        for (const Clip& clip : _gameMc.children()) {
+            if (clip.name().starts_with("after")) {
+                clip.setVisible(request.ends_with("@last"));
+            }
+        }
         if (at != std::string::npos) {
             showFrame(request.substr(at + 1));
         }

@@ -5,6 +5,8 @@
 namespace latchkey {
 namespace {
 
+constexpr std::uint32_t chosenColour = 0x2edaf7;
+
 constexpr int blockCount = 11;
 constexpr int markCount = 4;
 constexpr double stepLength = 5;
@@ -30,7 +32,7 @@ SlidingBlocks::SlidingBlocks(Table& table) : _table(table), _slide(table.movie()
 void SlidingBlocks::choose(const Clip& block) {
     _chosen.setGlow(Glow::none);
     _chosen = block;
-    _chosen.setGlow(Glow::outer);
+    _chosen.setGlow(Glow::outer, chosenColour);
 }
 
 void SlidingBlocks::slide(int direction) {

@@ -5,6 +5,8 @@
 namespace latchkey {
 namespace {
 
+constexpr std::uint32_t chosenColour = 0x0ff3ff;
+
 constexpr Millis winDelay = 400ms;
 
 } // namespace
@@ -47,7 +49,7 @@ void SteppedPieces::select(Place place) {
         cell(numberAt(*_selected)).setGlow(Glow::none);
     }
     _selected = place;
-    cell(numberAt(place)).setGlow(Glow::innerCyan);
+    cell(numberAt(place)).setGlow(Glow::inner, chosenColour);
 }
 
 void SteppedPieces::step(Place direction) {

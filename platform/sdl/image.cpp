@@ -9,7 +9,7 @@
 namespace latchkey {
 namespace {
 
-constexpr int glowStrength = 2;
+constexpr int glowStrength = 3;
 
 // Blurs along the rows and returns the result transposed, so that two calls blur both ways.
 std::vector<int> blurAndTranspose(const std::vector<int>& values, int width, int radius) {
@@ -44,6 +44,7 @@ Image Image::fromWebp(const std::string& webp, int width, int height) {
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
     config.options.use_threads = 1;
+    config.options.alpha_dithering_strength = 50;
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.pixels().data()), width * 4, image.pixels().size_bytes()};

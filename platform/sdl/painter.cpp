@@ -7,8 +7,6 @@ namespace {
 constexpr std::size_t cacheBytes = 28 << 20;
 // In stage units.
 constexpr double glowReach = 10;
-constexpr std::uint32_t white = 0xffffff;
-constexpr std::uint32_t cyan = 0x0ff3ff;
 constexpr int largestPixelSize = 400;
 
 Rect wholePixels(const Rect& rect) {
@@ -163,8 +161,8 @@ void Painter::draw(Image& target, const Sprite& sprite, const Matrix& toTarget, 
         for (const Sprite& part : halo.shape) {
             draw(glow, part, Matrix::translation({-reach.x, -reach.y}) * toTarget, areaOf(glow));
         }
-        glow.turnIntoGlow(std::max(static_cast<int>(toTarget.scaleX() * glowReach * 0.4), 1), halo.kind != Glow::outer,
-                          halo.kind == Glow::innerCyan ? cyan : white);
+        glow.turnIntoGlow(std::max(static_cast<int>(toTarget.scaleX() * glowReach * 0.4), 1), halo.kind == Glow::inner,
+                          halo.colour);
         composite(target, glow, {Matrix::translation({reach.x, reach.y})}, shown);
     }
 }
