@@ -269,7 +269,7 @@ Clip Player::clip(std::string_view path) const {
 }
 
 const Game& Player::rules() const {
-    return _rules != nullptr ? *_rules : **std::ranges::find(allGames(), _game, &Game::number);
+    return **std::ranges::find(_options.games, _game, &Game::number);
 }
 
 Clip Player::find(std::string_view path) const {

@@ -85,7 +85,6 @@ private:
     ScratchFolder _scratch;
     Headless::Options _options;
     std::unique_ptr<Headless> _app;
-    const Game* _rules = nullptr;
     int _game = 0;
     int _steps = 0;
 };
