@@ -43,7 +43,7 @@ void Image::decode(const std::string& webp) {
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
     config.options.use_threads = 1;
-    config.options.alpha_dithering_strength = 50;
+    config.options.alpha_dithering_strength = 100;
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(pixels().data()), width() * 4, pixels().size_bytes()};
