@@ -9,12 +9,12 @@ std::string packageOf(const Game& game) {
     return "Game" + std::to_string(game.number);
 }
 
-Catalogue catalogue(const Journal& journal, bool advertising) {
+Catalogue catalogue(const std::vector<const Game*>& games, bool advertising, const Journal& journal) {
     return [=](Movie& movie) -> std::unique_ptr<Program> {
         if (movie.name() == shellPackage) {
             return std::make_unique<AdMobPushExample>(movie, std::make_unique<HouseAds>(movie, advertising, journal));
         }
-        for (const Game* game : allGames()) {
+        for (const Game* game : games) {
             if (movie.name() == packageOf(*game)) {
                 return std::make_unique<gamecontainer>(movie, *game);
             }

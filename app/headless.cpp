@@ -36,7 +36,7 @@ std::vector<Point> gridOver(const Rect& box, int steps) {
 Headless::Headless(const Options& options)
     : _journal([this](const std::string& entry) { _log.push_back(entry); }), _portal(_journal),
       _stage({*this, *this, _portal, options.packages, options.saves},
-             options.catalogue ? options.catalogue : catalogue(_journal, options.advertising)) {
+             options.catalogue ? options.catalogue : catalogue(options.games, options.advertising, _journal)) {
     if (!_stage.start(options.root)) {
         throw std::runtime_error("the app cannot start");
     }

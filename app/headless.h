@@ -15,6 +15,7 @@ public:
     struct Options {
         std::filesystem::path saves;
         std::filesystem::path packages = packageFolder();
+        std::vector<const Game*> games = allGames();
         bool advertising = LATCHKEY_ADVERTISING;
         // Takes the place of the app's own code.
         Catalogue catalogue;

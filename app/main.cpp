@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         LocalPortal portal(unrecorded);
         Window window("Latchkey", packageFolder());
         Stage stage({window.speaker(), window, portal, packageFolder(), ownFolder ? argv[2] : Window::saveFolder()},
-                    catalogue(unrecorded, LATCHKEY_ADVERTISING));
+                    catalogue(allGames(), LATCHKEY_ADVERTISING, unrecorded));
         if (!stage.start(shellPackage)) {
             return 1;
         }

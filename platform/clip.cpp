@@ -100,6 +100,7 @@ Clip Clip::attach(std::string_view className, Point position) const {
             return Clip();
         }
         const Node::Ptr child = Node::create(node.movie(), timelines.symbols[found->second]);
+        child->name = className;
         child->pose.matrix = Matrix::translation(position);
         node.add(child);
         return Clip(child);

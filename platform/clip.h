@@ -48,7 +48,7 @@ public:
     Clip parent() const;
     std::vector<Clip> children() const;
 
-    // Makes a library symbol of this clip's package and adds it on top.
+    // Makes a library symbol of this clip's package, named after its class, and adds it on top.
     Clip attach(std::string_view className, Point position = {}) const;
     void bringToFront() const;
     void remove() const;

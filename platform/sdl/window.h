@@ -36,6 +36,7 @@ public:
     Speaker& speaker() { return _audio; }
     // Until the window is closed. It sleeps whenever nothing is due.
     void run(Stage& stage);
+    void draw(const Stage& stage);
 
     void setKeepAwake(bool awake) override;
     void openInBrowser(const std::string& url) override;
@@ -52,7 +53,6 @@ private:
     void setInFront(bool inFront, Stage& stage);
     Point toStage(int x, int y) const;
     Millis displayInterval() const;
-    void draw(const Stage& stage);
 
     Video _video;
     Owned<SDL_Window, SDL_DestroyWindow> _window;

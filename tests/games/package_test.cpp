@@ -1,8 +1,7 @@
 // Holds every game's table against its package, so that a misspelt name or a covered hotspot never reaches a player.
 
 #include "engine/hand.h"
-#include "platform/node.h"
-#include "tests/support/player.h"
+#include "tests/support/bare_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +15,9 @@ template <class... Cases> struct Overloaded : Cases... { using Cases::operator()
 template <class... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 // The package alone, without the engine, so that any frame can be shown.
-class PackageCheck : public testing::TestWithParam<const Game*> {
+class PackageCheck : public testing::TestWithParam<const Game*>, protected BareStage {
 protected:
+    PackageCheck() : BareStage(packageOf(*GetParam())) {}
     void show(const std::string& scene) {
         gameMc.gotoAndStop("start");
         gameMc.gotoAndStop(scene);
@@ -135,12 +135,11 @@ protected:
         }
     }
 
-    void TearDown() override { EXPECT_EQ(app.stage().faults(), std::vector<std::string>()); }
+    void TearDown() override { EXPECT_EQ(stage.faults(), std::vector<std::string>()); }
 
     const Game& game = *GetParam();
     std::vector<Variable> variables = variablesOf(game);
-    Headless app{{.catalogue = [](Movie&) { return std::make_unique<Program>(); }, .root = packageOf(game)}};
-    Clip gameMc = app.stage().root().child("gamecontainer").child("gameMc");
+    Clip gameMc = root.child("gamecontainer").child("gameMc");
 };
 
 TEST_P(PackageCheck, HasAllThatTheRowsName) {

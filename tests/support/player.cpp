@@ -230,6 +230,11 @@ Clip Player::slotOf(ItemId item) {
         fail("item " + std::to_string(item) + " is not held");
     }
     const Clip slot = find("mcContent/mcContainer").child("i", static_cast<int>(place - items.begin()) + 1);
+    scrollTo(slot);
+    return slot;
+}
+
+void Player::scrollTo(const Clip& slot) {
     const Clip track = find("mcGamePlayUiContainer/mcGamePlayUI/_mcScrollbar");
     const Clip thumb = track.child("thumb");
     const double columnToThumb = (track.bounds().height - thumb.bounds().height) / (slot.parent().bounds().height - 800);
@@ -237,7 +242,6 @@ Clip Player::slotOf(ItemId item) {
         const Point grip = reach(thumb, "thumb");
         dragTo(grip, grip + Point{0, (y - stageHeight / 2.0) * columnToThumb}, "scroll");
     }
-    return slot;
 }
 
 void Player::wait(Millis time) {
@@ -269,7 +273,7 @@ Clip Player::clip(std::string_view path) const {
 }
 
 const Game& Player::rules() const {
-    return _rules != nullptr ? *_rules : **std::ranges::find(allGames(), _game, &Game::number);
+    return **std::ranges::find(_options.games, _game, &Game::number);
 }
 
 Clip Player::find(std::string_view path) const {
@@ -342,6 +346,9 @@ void Player::dismissShell() {
 }
 
 void Player::finishStep(std::string_view what) {
+    if (beforeSettling) {
+        beforeSettling();
+    }
     settle();
     if (const char* folder = std::getenv("LATCHKEY_SHOTS")) {
         dismissShell();

@@ -51,6 +51,8 @@ public:
     std::optional<Point> at(const Clip& clip) const;
     // The item's slot, scrolled into view.
     Clip slotOf(ItemId item);
+    void scrollTo(const Clip& slot);
+    void dismissShell();
 
     void wait(Millis time);
     void settle();
@@ -70,13 +72,15 @@ public:
     Headless& app() const { return *_app; }
     const std::filesystem::path& saveFolder() const { return _options.saves; }
 
+    // Is called in every step, after its input and before its animation.
+    Action beforeSettling;
+
 private:
     Clip find(std::string_view path) const;
     Clip sceneClip() const;
     Point reach(const Clip& clip, std::string_view what);
     void tap(const Clip& clip, std::string_view what);
     void dragTo(Point from, Point to, std::string_view what);
-    void dismissShell();
     void walkTo(std::string_view room);
     void check() const;
     [[noreturn]] void fail(const std::string& reason) const;
@@ -85,7 +89,6 @@ private:
     ScratchFolder _scratch;
     Headless::Options _options;
     std::unique_ptr<Headless> _app;
-    const Game* _rules = nullptr;
     int _game = 0;
     int _steps = 0;
 };

@@ -1,0 +1,33 @@
+// Plays any game from any state, by reading its table and its save, and skipping its boards. It shows that a state can
+// still be won; that the table is right is for the games' own walkthroughs to show.
+#pragma once
+
+#include "tests/support/player.h"
+
+namespace latchkey::test {
+
+class Solver {
+public:
+    explicit Solver(Player& player) : _player(player) {}
+
+    // Lets go of the pointer, comes back to the game, closes every panel and puts stray slots back.
+    void tidy();
+    bool ended() const;
+    // Does one thing that brings the game on, and throws if there is none.
+    void step();
+    void win();
+
+private:
+    bool holds(const Condition& condition) const;
+    bool has(ItemId item) const;
+    bool canReveal(const std::vector<Reveal>& reveals) const;
+    // What there is to do in the scene once there; empty if nothing.
+    Action taskIn(const Scene& scene);
+    Action taskAt(const SceneClip& clip);
+    Action taskAt(const PuzzleEntry& entry);
+    Action useOneOf(const Items& items);
+
+    Player& _player;
+};
+
+} // namespace latchkey::test
