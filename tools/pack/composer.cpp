@@ -436,8 +436,8 @@ private:
         std::string run;
         const Element* first = nullptr;
         const auto flush = [&] {
-            if (!run.empty()) {
-                addStroke(std::exchange(run, {}), *first, _sources, context);
+            if (first != nullptr) {
+                addStroke(std::exchange(run, {}), *std::exchange(first, nullptr), _sources, context);
             }
         };
         for (const Element& element : elements) {
@@ -452,7 +452,7 @@ private:
                 if (alone) {
                     flush();
                 }
-                first = run.empty() ? &element : first;
+                first = first == nullptr ? &element : first;
                 run += element.markup();
                 if (alone) {
                     flush();
