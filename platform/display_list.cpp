@@ -45,7 +45,9 @@ void flatten(const Node& node, const Pose& pose, const Rect& window, std::vector
 
 } // namespace
 
-bool Sprite::Halo::operator==(const Halo&) const = default;
+bool Sprite::Halo::operator==(const Halo& other) const {
+    return kind == other.kind && colour == other.colour && shape == other.shape;
+}
 
 std::vector<Sprite> displayList(const Clip& root) {
     std::vector<Sprite> sprites;

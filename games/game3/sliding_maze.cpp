@@ -44,7 +44,7 @@ SlidingMaze::SlidingMaze(Table& table) : _table(table), _piece(cell(startCell)) 
 Clip SlidingMaze::openCellAhead() const {
     const Clip exit = _piece.child("n", _direction);
     for (int number = 1; number <= cellCount; ++number) {
-        const Clip other = cell(number);
+        Clip other = cell(number);
         if (other.currentFrame() != closedFrame && other.child("n", opposite(_direction)).hitTestObject(exit)) {
             return other;
         }

@@ -39,19 +39,17 @@ Image::Image(int width, int height) : _image(pixman_image_create_bits(PIXMAN_a8r
 Image::Image(int width, int height, void* pixels, int bytesPerRow)
     : _image(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, static_cast<std::uint32_t*>(pixels), bytesPerRow)) {}
 
-Image Image::fromWebp(const std::string& webp, int width, int height) {
-    Image image(width, height);
+void Image::decode(const std::string& webp) {
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
     config.options.use_threads = 1;
-    config.options.alpha_dithering_strength = 50;
+    config.options.alpha_dithering_strength = 100;
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.pixels().data()), width * 4, image.pixels().size_bytes()};
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(pixels().data()), width() * 4, pixels().size_bytes()};
     if (WebPDecode(reinterpret_cast<const std::uint8_t*>(webp.data()), webp.size(), &config) != VP8_STATUS_OK) {
-        std::ranges::fill(image.pixels(), 0);
+        std::ranges::fill(pixels(), 0);
     }
-    return image;
 }
 
 void Image::turnIntoGlow(int radius, bool inner, std::uint32_t colour) {

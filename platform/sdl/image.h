@@ -17,8 +17,6 @@ public:
     Image(int width, int height);
     // An opaque view of pixels that someone else owns.
     Image(int width, int height, void* pixels, int bytesPerRow);
-    // Clear if the file is damaged or has another size.
-    static Image fromWebp(const std::string& webp, int width, int height);
 
     int width() const { return pixman_image_get_width(get()); }
     int height() const { return pixman_image_get_height(get()); }
@@ -26,6 +24,8 @@ public:
     // Of an image that owns them.
     std::span<std::uint32_t> pixels() const { return {pixman_image_get_data(get()), std::size_t{1} * width() * height()}; }
 
+    // Leaves it clear if the file is damaged or too large.
+    void decode(const std::string& webp);
     // Replaces the picture by the glow of its shape, outside it or inside it. The colour is 0xRRGGBB.
     void turnIntoGlow(int radius, bool inner, std::uint32_t colour);
     void writePng(const std::filesystem::path& file) const;

@@ -3,8 +3,6 @@
 namespace latchkey {
 namespace {
 
-// Enough for a room and a close-up with all their clips.
-constexpr std::size_t cacheBytes = 28 << 20;
 // In stage units.
 constexpr double glowReach = 10;
 constexpr int largestPixelSize = 400;
@@ -118,6 +116,7 @@ std::vector<Rect> Painter::update(Image& target, std::vector<Sprite> sprites) {
         area = wholePixels(stretchTo(target) * area).intersected(areaOf(target));
     }
     std::erase_if(areas, [](const Rect& area) { return area.empty(); });
+    _cache.prepare(sprites);
     for (const Rect& area : areas) {
         paint(target, sprites, stretchTo(target), area);
     }
@@ -151,7 +150,7 @@ void Painter::draw(Image& target, const Sprite& sprite, const Matrix& toTarget, 
     }
     const Pose pose{toTarget * sprite.pose.matrix, sprite.pose.alpha};
     if (const auto* art = std::get_if<Sprite::Art>(&sprite.content)) {
-        const Image& image = cached(art->file, [art] { return Image::fromWebp(*art->webp, art->width, art->height); });
+        const Image& image = _cache.get(*art);
         composite(target, image, pose, shown, hidesAllUnderIt(sprite));
     } else if (const auto* text = std::get_if<Sprite::Text>(&sprite.content)) {
         drawText(target, *text, pose, shown);
@@ -173,7 +172,7 @@ void Painter::drawText(Image& target, const Sprite::Text& text, const Pose& pose
     const int pixelSize =
         static_cast<int>(std::clamp<double>(std::round(field.fontSize * pose.matrix.scaleY()), 1, largestPixelSize));
     const std::string key = "text " + std::to_string(pixelSize) + " " + std::to_string(field.colour) + " " + text.text;
-    const Image& image = cached(key, [&] { return letter(text, pixelSize); });
+    const Image& image = _cache.get(key, [&] { return letter(text, pixelSize); });
     const double scale = 1 / pose.matrix.scaleY();
     const double width = std::min(image.width() * scale, field.width);
     const Point corner{(field.width - width) * static_cast<int>(field.align) / 2,
@@ -200,22 +199,6 @@ Image Painter::letter(const Sprite::Text& text, int pixelSize) {
     SDL_PremultiplyAlpha(line->w, line->h, SDL_PIXELFORMAT_ARGB8888, line->pixels, line->pitch, SDL_PIXELFORMAT_ARGB8888,
                          image.pixels().data(), line->w * 4);
     return image;
-}
-
-const Image& Painter::cached(const std::string& key, const std::function<Image()>& make) {
-    if (const auto found = _cacheIndex.find(key); found != _cacheIndex.end()) {
-        _cache.splice(_cache.begin(), _cache, found->second);
-        return _cache.front().image;
-    }
-    _cache.push_front({key, make()});
-    _cacheIndex[key] = _cache.begin();
-    _cachedBytes += _cache.front().image.pixels().size_bytes();
-    while (_cachedBytes > cacheBytes && _cache.size() > 1) {
-        _cachedBytes -= _cache.back().image.pixels().size_bytes();
-        _cacheIndex.erase(_cache.back().key);
-        _cache.pop_back();
-    }
-    return _cache.front().image;
 }
 
 } // namespace latchkey

@@ -4,6 +4,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace latchkey {
 namespace {
 
@@ -81,6 +85,10 @@ Window::Window(const char* title, const std::filesystem::path& packageFolder)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
     SDL_SetWindowMinimumSize(_window.get(), stageWidth / 2, stageHeight / 2);
+#ifdef __GLIBC__
+    // Pictures go back to the system when they are freed. Left to itself, the allocator would soon keep them all.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
 }
 
 std::filesystem::path Window::saveFolder() {

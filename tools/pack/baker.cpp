@@ -10,7 +10,9 @@ namespace latchkey::pack {
 namespace {
 
 // Raise it when the same recipe should give another picture.
-constexpr std::string_view bakerVersion = "2";
+constexpr std::string_view bakerVersion = "4";
+// A package holds so many small pictures that their names count.
+constexpr std::size_t pictureNameLength = 12;
 constexpr double longestSide = 3200;
 constexpr double probeSide = 96;
 // A filter also reads what lies just outside the picture.
@@ -75,7 +77,7 @@ Baked fromEntry(const std::string& entry, const Matrix& toPixels) {
     for (const char cell : cells.substr(1)) {
         baked.picture.cells.push_back(cell == '1');
     }
-    baked.picture.file = "pictures/" + fingerprint(baked.webp) + ".webp";
+    baked.picture.file = fingerprint(baked.webp).substr(0, pictureNameLength) + ".webp";
     baked.picture.width = static_cast<int>(area.width);
     baked.picture.height = static_cast<int>(area.height);
     baked.fromPixels = toPixels.inverse() * Matrix::translation({area.x, area.y});

@@ -13,10 +13,11 @@ namespace {
 // Shadows and glows stay below this, so they are neither tapped nor measured.
 constexpr unsigned solidAlpha = 180;
 // Pictures are seen at less than the size they are baked at, which hides what these qualities lose.
-constexpr float backdropQuality = 62;
-constexpr float spriteQuality = 62;
-constexpr int alphaQuality = 72;
-constexpr unsigned letteringAlphaSteps = 4;
+constexpr float backdropQuality = 58;
+constexpr float spriteQuality = 58;
+constexpr float losslessEffort = 90;
+constexpr int alphaQuality = 70;
+constexpr unsigned letteringAlphaSteps = 3;
 
 unsigned alphaOf(std::uint32_t pixel) {
     return pixel >> 24;
@@ -202,7 +203,8 @@ std::string Canvas::toWebp(Recipe::Kind kind) const {
     WebPConfig config;
     WebPConfigPreset(&config, WEBP_PRESET_PICTURE, kind == Recipe::Kind::backdrop ? backdropQuality : spriteQuality);
     config.lossless = kind == Recipe::Kind::lettering && reduceToOneInk(straight) ? 1 : 0;
-    config.method = 5;
+    config.quality = config.lossless != 0 ? losslessEffort : config.quality;
+    config.method = 6;
     config.alpha_quality = alphaQuality;
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);

@@ -357,7 +357,9 @@ private:
             move(element, context);
             enter(element, context, false);
         } else {
-            if (element.has("lk:front")) {
+            if (element.has("lk:backdrop")) {
+                addBackdrop(stageRect, context);
+            } else if (element.has("lk:front")) {
                 context.backdrop.reset();
                 context.front = true;
             }
@@ -462,12 +464,10 @@ private:
 
     void borrow(const Element& use, const Context& context) {
         const fs::path folder = fs::path(use.place).parent_path() / use.get("lk:from");
-        if (fs::is_directory(folder)) {
-            const Sources& sources = _borrowed.try_emplace(folder, std::vector{_kit, folder}).first->second;
-            if (sources.find(use.get("href").substr(1)) != nullptr) {
-                addStroke(use.markup(), use, sources, context);
-            }
+        if (!fs::is_directory(folder)) {
+            use.fail("there is no folder " + use.get("lk:from"));
         }
+        addStroke(use.markup(), use, _borrowed.try_emplace(folder, std::vector{_kit, folder}).first->second, context);
     }
 
     void addStroke(const std::string& markup, const Element& origin, const Sources& sources, const Context& context) {
@@ -517,6 +517,17 @@ private:
         return next;
     }
 
+    // From here on, the plain art of this context goes into it.
+    void addBackdrop(const Rect& seen, Context& context) {
+        context.backdrop = static_cast<int>(_draft.recipes.size());
+        context.clip->layers.push_back(context.layer(Layer::Art{*context.backdrop}));
+        _draft.recipes.push_back({.kind = Recipe::Kind::backdrop,
+                                  .toPixels = Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * context.spaceToStage(),
+                                  .toStage = context.spaceToStage(),
+                                  .light = context.light,
+                                  .seen = seen});
+    }
+
     static Rect seenPartOf(const SceneSource& source, const Element& scenery) {
         const auto names = [&](const std::string& pattern) { return matches(pattern, source.label); };
         return std::ranges::any_of(words(scenery.get("lk:scenery")), names) ? rectOf(scenery, "lk:seen") : stageRect;
@@ -533,14 +544,7 @@ private:
         const Matrix camera = source.closeUp != nullptr ? transformOf(*source.closeUp).inverse() : Matrix();
         context.poses = {{camera}};
         beginSpace(context);
-        const int backdrop = static_cast<int>(_draft.recipes.size());
-        context.backdrop = backdrop;
-        context.clip->layers.push_back(context.layer(Layer::Art{backdrop}));
-        _draft.recipes.push_back({.kind = Recipe::Kind::backdrop,
-                                  .toPixels = Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * camera,
-                                  .toStage = camera,
-                                  .light = context.light,
-                                  .seen = seen});
+        addBackdrop(seen, context);
         wrap(*source.scene, context, true);
 
         const std::span<const Element> children = source.scene->children;

@@ -23,7 +23,7 @@ void vet(const Element& element) {
               "feMorphology feOffset feTile feTurbulence");
     static const auto ours =
         setOf("scene closeup spot blur only light unlit front name frames labels on keys pivot window faces dial repeat hit "
-              "inert play features if root scenes scenery seen class string fit field from");
+              "inert play features if root scenes scenery seen backdrop class string fit field from");
     if (!drawable.contains(element.tag)) {
         element.fail("<" + element.tag + "> would not be drawn");
     }
