@@ -10,6 +10,8 @@ namespace {
 std::vector<Scene> scenes() {
     const Items brushes{3, 4, 5, 7};
     const Items paints{25, 26, 27};
+    const Condition allBrushes{{"puzzle3"}, {"puzzle4", 2}, {"puzzle5", 2}, {"puzzle7", 2}};
+    const Condition allPaints{{"puzzle25", 2}, {"puzzle26"}, {"puzzle27", 2}};
     return {
         // The gallery
         {.scene = "main1"},
@@ -100,8 +102,8 @@ std::vector<Scene> scenes() {
         {.scene = "iner2", .examines = {30}, .reveals = {{"puzzle46"}}},
         {.scene = "iner3", .examines = {2}, .clip = Prop{.state = "puzzle47"}},
         {.scene = "iner4", .examines = brushes,
-         .reveals = {{.flag = "puzzle48", .when = {{"puzzle3"}, {"puzzle4", 2}, {"puzzle5", 2}, {"puzzle7", 2}}}},
-         .pieces = {{{"puzzle3"}}, {{"puzzle4", 2}}, {{"puzzle5", 2}}, {{"puzzle7", 2}}}},
+         .reveals = {{.flag = "puzzle48", .when = allBrushes}},
+         .pieces = {{{"puzzle3"}}, {{"puzzle4", 2}}, {{"puzzle5", 2}}, {{"puzzle7", 2}}, allBrushes}},
         {.scene = "iner5", .examines = {9}, .clip = ItemTarget{.item = 6}},
         {.scene = "iner6", .examines = {11}, .clip = Prop{.state = "puzzle31"}, .rewards = {{31}}},
         {.scene = "iner7", .examines = {38}, .clip = ItemTarget{.item = 31}},
@@ -110,8 +112,8 @@ std::vector<Scene> scenes() {
         {.scene = "iner10", .examines = {20}, .clip = ItemTarget{.item = 18}, .rewards = {{32}}},
         {.scene = "iner11", .examines = {28}, .reveals = {{"puzzle49"}}},
         {.scene = "iner12", .examines = paints,
-         .pieces = {{{"puzzle25", 2}}, {{"puzzle26"}}, {{"puzzle27", 2}}},
-         .clip = Prop{.state = "puzzle50", .armedWhen = {{"puzzle25", 2}, {"puzzle26"}, {"puzzle27", 2}}}},
+         .pieces = {{{"puzzle25", 2}}, {{"puzzle26"}}, {{"puzzle27", 2}}, allPaints},
+         .clip = Prop{.state = "puzzle50", .armedWhen = allPaints}},
     };
 }
 
