@@ -27,12 +27,6 @@ void solveBeadDish(Player& player) {
                             12, 12, 7,  3,  18, 18, 16, 12, 18, 11, 11, 6,  2,  2,  11, 9,  13, 8,  13, 13});
 }
 
-void unlock(Player& player, std::string_view scene, const std::vector<int>& code, const Items& rewards) {
-    player.go(scene);
-    player.dial(code);
-    player.take(scene, rewards);
-}
-
 void openAndTake(Player& player, ItemId container, ItemId content) {
     player.examine(container);
     player.open();
@@ -50,9 +44,9 @@ void reachSlidingBlocks(Player& player) {
     player.take("zoom2", {3, 2});
     player.examine(2);
     player.open();
-    unlock(player, "zoom3", {9, 2, 4, 7, 3}, {4});
+    player.unlock("zoom3", {9, 2, 4, 7, 3}, {4});
     player.go("zoom4");
-    unlock(player, "zoom5", {8, 3, 5, 7}, {5, 6});
+    player.unlock("zoom5", {8, 3, 5, 7}, {5, 6});
 
     player.restart();
 
@@ -62,14 +56,14 @@ void reachSlidingBlocks(Player& player) {
     EXPECT_FALSE(player.sees("i4"));
     EXPECT_EQ(player.stored("puzzle48"), 0);
     player.go("zoom6");
-    unlock(player, "zoom7", {7, 6, 5, 2, 3, 4}, {7, 8});
+    player.unlock("zoom7", {7, 6, 5, 2, 3, 4}, {7, 8});
     player.examine(7);
-    unlock(player, "zoom8", {2, 5, 3, 4}, {9});
+    player.unlock("zoom8", {2, 5, 3, 4}, {9});
     EXPECT_EQ(player.held(), (Items{6, 8, 9}));
 
     player.examine(9);
     player.use(6);
-    unlock(player, "zoom9", {3, 1, 2}, {10});
+    player.unlock("zoom9", {3, 1, 2}, {10});
     player.use("zoom10", {10});
     player.take(11);
     openAndTake(player, 11, 31);
@@ -85,9 +79,9 @@ void reachSlidingBlocks(Player& player) {
     player.take("zoom13", {13});
     player.examine(13);
     player.use(12);
-    unlock(player, "zoom14", {6, 2, 3, 4, 5}, {14, 15});
+    player.unlock("zoom14", {6, 2, 3, 4, 5}, {14, 15});
     player.use("zoom15", {15});
-    unlock(player, "zoom16", {6, 4, 2, 8}, {16});
+    player.unlock("zoom16", {6, 4, 2, 8}, {16});
     openAndTake(player, 16, 34);
 
     player.take("zoom12", {33});
@@ -107,7 +101,7 @@ TEST(Game10, IsPlayedFromTheMenuToTheEnding) {
     EXPECT_EQ(player.held(), (Items{8, 14, 17, 18}));
 
     player.go("zoom18");
-    unlock(player, "zoom19", {2, 3, 4, 5}, {19, 20});
+    player.unlock("zoom19", {2, 3, 4, 5}, {19, 20});
     player.examine(20);
     player.use(18);
     player.take(32);
@@ -122,7 +116,7 @@ TEST(Game10, IsPlayedFromTheMenuToTheEnding) {
     ASSERT_EQ(player.scene(), "zoom23");
     player.take(24);
     player.use("zoom24", {24});
-    unlock(player, "zoom25", {2, 4, 6, 8, 10, 12}, {25});
+    player.unlock("zoom25", {2, 4, 6, 8, 10, 12}, {25});
     player.take("zoom26", {26});
 
     // Two paints draw nothing.
@@ -133,7 +127,7 @@ TEST(Game10, IsPlayedFromTheMenuToTheEnding) {
     player.take(27);
     player.examine(26);
     player.open();
-    unlock(player, "zoom28", {4, 3, 5}, {28});
+    player.unlock("zoom28", {4, 3, 5}, {28});
     player.examine(28);
     player.go("zoom29");
     player.press({1, 2, 1, 2, 2, 1, 1, 2, 2, 1, 2});

@@ -15,17 +15,11 @@ void openAndRead(Player& player, ItemId item) {
     player.open();
 }
 
-void unlock(Player& player, std::string_view scene, const std::vector<int>& code, const Items& rewards) {
-    player.go(scene);
-    player.dial(code);
-    player.take(scene, rewards);
-}
-
 void gatherCoins(Player& player) {
     player.go("zoom1");
-    unlock(player, "zoom2", {2, 5, 4, 1, 3}, {1});
+    player.unlock("zoom2", {2, 5, 4, 1, 3}, {1});
     player.go("zoom3");
-    unlock(player, "zoom4", {5, 3, 4, 5}, {2, 3});
+    player.unlock("zoom4", {5, 3, 4, 5}, {2, 3});
     player.take("zoom9", {7});
 
     player.use("zoom8", {2});
@@ -44,13 +38,13 @@ void siftSpice(Player& player) {
     player.take(8);
     player.take("zoom11", {9});
     openAndRead(player, 9);
-    unlock(player, "zoom12", {4, 3, 2, 5}, {10});
+    player.unlock("zoom12", {4, 3, 2, 5}, {10});
     player.examine(8);
     player.use(10);
     player.take(33);
 
     player.go("zoom5");
-    unlock(player, "zoom6", {14, 8, 7, 5}, {4});
+    player.unlock("zoom6", {14, 8, 7, 5}, {4});
     openAndRead(player, 4);
     player.go("zoom7");
     player.press({3, 2, 6, 5, 8, 4, 1});
@@ -75,7 +69,7 @@ void reachKitchenHatch(Player& player) {
     player.take("zoom14", {12});
     player.examine(12);
     player.use(11);
-    unlock(player, "zoom15", {5, 2, 4, 3}, {13});
+    player.unlock("zoom15", {5, 2, 4, 3}, {13});
     player.take("zoom16", {14});
     player.take("zoom17", {15});
     player.use("zoom18", {15, 13, 14});
@@ -110,7 +104,7 @@ TEST(Game2, IsPlayedFromTheMenuToItsEnding) {
     player.use("zoom19", {35});
     player.take(17);
     player.examine(16);
-    unlock(player, "zoom21", {1, 3, 11, 9, 2, 1, 13}, {19});
+    player.unlock("zoom21", {1, 3, 11, 9, 2, 1, 13}, {19});
     player.use("zoom22", {19});
     player.take(20);
     player.take("zoom24", {21});
@@ -144,7 +138,7 @@ TEST(Game2, IsPlayedFromTheMenuToItsEnding) {
     player.use("zoom31", {36});
     player.take(27);
     openAndRead(player, 27);
-    unlock(player, "zoom32", {3, 2, 5, 7, 1}, {28});
+    player.unlock("zoom32", {3, 2, 5, 7, 1}, {28});
 
     player.go("zoom33");
     player.go("zoom34");

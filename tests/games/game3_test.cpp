@@ -37,21 +37,15 @@ void cutOpen(Player& player, ItemId item, ItemId tool, ItemId content) {
     player.tap("closeBtn");
 }
 
-void unlock(Player& player, std::string_view scene, const std::vector<int>& code, const Items& rewards) {
-    player.go(scene);
-    player.dial(code);
-    player.take(scene, rewards);
-}
-
 // Ends with the Brush spent, and a Boot and a Diamond won.
 void brushForClues(Player& player) {
     player.go("zoom1");
-    unlock(player, "zoom2", {3, 2, 4, 5}, {1});
+    player.unlock("zoom2", {3, 2, 4, 5}, {1});
     player.use("zoom12", {1});
     player.restart();
     player.use("zoom3", {1});
     EXPECT_FALSE(holds(player, 1));
-    unlock(player, "zoom4", {2, 5, 4, 3}, {2, 43});
+    player.unlock("zoom4", {2, 5, 4, 3}, {2, 43});
     player.go("zoom13");
     player.press({1, 1, 1, 1, 1, 1, 2, 2, 3, 3, 3, 4});
     player.take("zoom13", {11, 12});
@@ -59,7 +53,7 @@ void brushForClues(Player& player) {
 
 void fishOutTheSandal(Player& player) {
     read(player, 2);
-    unlock(player, "zoom5", {2, 4, 2, 3, 1}, {3});
+    player.unlock("zoom5", {2, 4, 2, 3, 1}, {3});
     player.take("zoom6", {4});
     player.examine(4);
     player.open();
@@ -81,7 +75,7 @@ void openTheParcels(Player& player) {
     player.take("zoom8", {6});
     cutOpen(player, 6, 43, 39);
     unroll(player, 39);
-    unlock(player, "zoom9", {2, 3, 4, 1}, {7});
+    player.unlock("zoom9", {2, 3, 4, 1}, {7});
     player.take("zoom10", {8});
     cutOpen(player, 8, 7, 40);
     player.restart();
@@ -101,7 +95,7 @@ void matchTheBoots(Player& player) {
     EXPECT_EQ(player.stored("puzzle57"), 0) << "one boot is still missing";
     player.take("zoom15", {15});
     read(player, 15);
-    unlock(player, "zoom16", {8, 6, 4, 2}, {16});
+    player.unlock("zoom16", {8, 6, 4, 2}, {16});
 }
 
 void reachTheMaze(Player& player) {
@@ -129,11 +123,11 @@ void reachTheButtonBoard(Player& player) {
 
 void followTheStars(Player& player) {
     read(player, 14);
-    unlock(player, "zoom18", {5, 7, 3, 9}, {18});
+    player.unlock("zoom18", {5, 7, 3, 9}, {18});
     cutOpen(player, 18, 36, 41);
     player.take("zoom19", {19});
     read(player, 41);
-    unlock(player, "zoom20", {3, 2, 5, 7}, {});
+    player.unlock("zoom20", {3, 2, 5, 7}, {});
     player.go("zoom21");
     player.press({2, 1, 3, 7, 5, 8, 4, 6, 9});
     player.take(20);
@@ -170,7 +164,7 @@ TEST(Game3, IsPlayedFromTheMenuToTheEnding) {
     player.dial({6, 9, 7, 3});
     EXPECT_EQ(player.stored("puzzle29"), 0) << "the tallies have not been seen";
     player.go("zoom31");
-    unlock(player, "zoom32", {6, 9, 7, 3}, {29});
+    player.unlock("zoom32", {6, 9, 7, 3}, {29});
     EXPECT_EQ(player.held(), Items{29});
 
     player.use("zoom38", {29});

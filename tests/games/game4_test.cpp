@@ -10,12 +10,6 @@ void read(Player& player, ItemId item) {
     player.open();
 }
 
-void unlock(Player& player, std::string_view scene, const std::vector<int>& code, const Items& rewards) {
-    player.go(scene);
-    player.dial(code);
-    player.take(scene, rewards);
-}
-
 void makeMagnifier(Player& player) {
     player.take("zoom1", {1});
     player.take("zoom2", {2});
@@ -31,9 +25,9 @@ void reachStar(Player& player) {
     player.use("zoom10", {8});
     player.take(9);
     player.use("zoom11", {9});
-    unlock(player, "zoom12", {5, 3, 4, 2}, {10});
+    player.unlock("zoom12", {5, 3, 4, 2}, {10});
     player.examine(10);
-    unlock(player, "zoom13", {4, 12, 15, 14}, {11});
+    player.unlock("zoom13", {4, 12, 15, 14}, {11});
     player.go("main3");
     player.take("zoom13", {35});
     player.take("zoom14", {12});
@@ -57,15 +51,15 @@ TEST(Game4, IsPlayedFromTheMenuToItsEnding) {
     Player player(4);
     makeMagnifier(player);
     player.use("zoom3", {33});
-    unlock(player, "zoom4", {6, 10, 5, 7}, {4});
+    player.unlock("zoom4", {6, 10, 5, 7}, {4});
     player.go("main2");
     player.take("zoom4", {3});
     player.use("zoom5", {4});
     player.take(5);
     read(player, 5);
-    unlock(player, "zoom6", {3, 2, 5, 4}, {6});
+    player.unlock("zoom6", {3, 2, 5, 4}, {6});
     player.go("zoom7");
-    unlock(player, "zoom8", {3, 5, 7, 2}, {7});
+    player.unlock("zoom8", {3, 5, 7, 2}, {7});
     EXPECT_EQ(player.held(), (Items{3, 6, 7}));
 
     reachStar(player);
@@ -82,7 +76,7 @@ TEST(Game4, IsPlayedFromTheMenuToItsEnding) {
     player.take(18);
 
     player.go("zoom21");
-    unlock(player, "zoom22", {2, 1, 4, 3}, {19});
+    player.unlock("zoom22", {2, 1, 4, 3}, {19});
     player.take("zoom23", {20});
     player.take("zoom24", {21});
     player.take("zoom25", {22});

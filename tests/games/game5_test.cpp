@@ -17,12 +17,6 @@ void read(Player& player, ItemId item) {
     player.tap("closeBtn");
 }
 
-void unlock(Player& player, std::string_view scene, const std::vector<int>& code, ItemId reward) {
-    player.go(scene);
-    player.dial(code);
-    player.take(reward);
-}
-
 void tapOpen(Player& player, std::string_view scene, const std::vector<int>& buttons, ItemId reward) {
     player.go(scene);
     player.press(buttons);
@@ -35,21 +29,21 @@ void exchange(Player& player, std::string_view scene, const Items& items, ItemId
 }
 
 void winFourBells(Player& player) {
-    unlock(player, "zoom1", {6, 4, 9, 13, 11, 10}, 1);
+    player.unlock("zoom1", {6, 4, 9, 13, 11, 10}, {1});
     read(player, 1);
-    unlock(player, "zoom2", {3, 1, 4, 6, 5}, 2);
+    player.unlock("zoom2", {3, 1, 4, 6, 5}, {2});
     player.go("zoom3");
-    unlock(player, "zoom4", {2, 5, 3, 6, 4}, 3);
+    player.unlock("zoom4", {2, 5, 3, 6, 4}, {3});
     player.go("zoom5");
-    unlock(player, "zoom6", {2, 1, 5, 4, 3}, 4);
+    player.unlock("zoom6", {2, 1, 5, 4, 3}, {4});
     read(player, 4);
     player.restart();
-    unlock(player, "zoom7", {4, 3, 5, 1, 2}, 5);
+    player.unlock("zoom7", {4, 3, 5, 1, 2}, {5});
     exchange(player, "zoom8", {5}, 6);
     read(player, 6);
     tapOpen(player, "zoom9", {3, 4, 7, 8, 11, 12, 7}, 7);
     player.use("zoom10", {7});
-    unlock(player, "zoom11", {14, 7, 1, 11}, 8);
+    player.unlock("zoom11", {14, 7, 1, 11}, {8});
     player.take("zoom35", {31});
 }
 
@@ -67,7 +61,7 @@ void winTheStars(Player& player) {
     player.examine(13);
     EXPECT_EQ(player.stored("puzzle51"), 0) << "one half of the picture is not enough";
     player.go("zoom17");
-    unlock(player, "zoom18", {13, 10, 8, 5, 3}, 14);
+    player.unlock("zoom18", {13, 10, 8, 5, 3}, {14});
     player.examine(14);
     tapOpen(player, "zoom19", {5, 5, 5, 5, 5, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 4, 4}, 15);
     exchange(player, "zoom20", {15}, 16);
@@ -96,7 +90,7 @@ TEST(Game5, IsPlayedFromTheMenuToItsEnding) {
     EXPECT_FALSE(holds(player, 18));
     player.take(21);
     read(player, 21);
-    unlock(player, "zoom26", {5, 5, 2, 2}, 22);
+    player.unlock("zoom26", {5, 5, 2, 2}, {22});
 
     player.use("zoom27", {31, 2});
     player.restart();

@@ -14,12 +14,6 @@ void gather(Player& player, const std::vector<std::pair<int, ItemId>>& finds) {
     }
 }
 
-void unlock(Player& player, std::string_view scene, const std::vector<int>& code, ItemId reward) {
-    player.go(scene);
-    player.dial(code);
-    player.take(reward);
-}
-
 void open(Player& player, ItemId item) {
     player.examine(item);
     player.open();
@@ -27,7 +21,7 @@ void open(Player& player, ItemId item) {
 
 void reachPairs(Player& player) {
     player.go("zoom36");
-    unlock(player, "zoom37", {7, 9, 5, 8}, 30);
+    player.unlock("zoom37", {7, 9, 5, 8}, {30});
     gather(player, {{38, 31}, {39, 32}, {40, 33}, {41, 34}});
     player.use("zoom42", {34, 30, 32, 31, 33});
 }
@@ -45,12 +39,12 @@ TEST(Game7, IsPlayedFromTheMenuToItsEnding) {
 
     // Four bones buy the hammer.
     player.go("zoom1");
-    unlock(player, "zoom2", {7, 3, 7, 7}, 1);
+    player.unlock("zoom2", {7, 3, 7, 7}, {1});
     gather(player, {{3, 2}, {5, 4}, {7, 6}, {14, 13}, {8, 7}, {9, 8}, {10, 9}, {11, 10}});
     player.use("zoom4", {2});
     player.take(3);
     open(player, 4);
-    unlock(player, "zoom6", {10, 5, 4, 8, 3}, 5);
+    player.unlock("zoom6", {10, 5, 4, 8, 3}, {5});
     player.use("zoom12", {10, 6, 8});
     player.restart();
     player.use("zoom12", {7, 9});
@@ -81,11 +75,11 @@ TEST(Game7, IsPlayedFromTheMenuToItsEnding) {
     open(player, 18);
     player.take(36);
     player.go("zoom20");
-    unlock(player, "zoom21", {4, 2, 5}, 19);
+    player.unlock("zoom21", {4, 2, 5}, {19});
     open(player, 19);
-    unlock(player, "zoom22", {13, 2, 5, 5}, 20);
+    player.unlock("zoom22", {13, 2, 5, 5}, {20});
     player.go("zoom23");
-    unlock(player, "zoom24", {5, 4, 2, 3}, 21);
+    player.unlock("zoom24", {5, 4, 2, 3}, {21});
     open(player, 21);
     player.take(37);
     open(player, 24);
@@ -93,7 +87,7 @@ TEST(Game7, IsPlayedFromTheMenuToItsEnding) {
     player.dial({6, 10, 4, 8, 5, 3, 7});
     EXPECT_EQ(player.stored("puzzle25"), 0) << "the scroll is only half of the clue";
     player.go("zoom28");
-    unlock(player, "zoom30", {6, 10, 4, 8, 5, 3, 7}, 25);
+    player.unlock("zoom30", {6, 10, 4, 8, 5, 3, 7}, {25});
     open(player, 25);
     player.take(39);
     player.restart();
@@ -104,9 +98,9 @@ TEST(Game7, IsPlayedFromTheMenuToItsEnding) {
     player.use("zoom16", {14});
     player.take(15);
     open(player, 15);
-    unlock(player, "zoom17", {4, 5, 2, 3}, 16);
+    player.unlock("zoom17", {4, 5, 2, 3}, {16});
     player.use("zoom26", {22});
-    unlock(player, "zoom27", {5, 4, 2, 3}, 23);
+    player.unlock("zoom27", {5, 4, 2, 3}, {23});
     player.examine(23);
     player.use(16);
     player.take(38);

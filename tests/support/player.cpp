@@ -194,6 +194,12 @@ void Player::dial(const std::vector<int>& frames) {
     tap("lock1");
 }
 
+void Player::unlock(std::string_view scene, const std::vector<int>& frames, const Items& rewards) {
+    go(scene);
+    dial(frames);
+    take(scene, rewards);
+}
+
 void Player::press(const std::vector<int>& buttons) {
     tap(sceneClip().name() + "/q", buttons);
 }

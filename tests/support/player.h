@@ -35,6 +35,8 @@ public:
     void examine(ItemId item);
     // Steps the dials of the scene's lock to these frames and taps lock1.
     void dial(const std::vector<int>& frames);
+    // Goes to a lock, dials its code and takes what it held.
+    void unlock(std::string_view scene, const std::vector<int>& frames, const Items& rewards);
     // Presses these buttons of the scene's tap sequence.
     void press(const std::vector<int>& buttons);
     // Taps the scene's clip, which is a prop.
