@@ -70,6 +70,10 @@ void Solver::step() {
             }
             return;
         } catch (const std::runtime_error& error) {
+            // Passing through the room of an exit door that is already open ends the game.
+            if (_player.scene() == "cong") {
+                return;
+            }
             obstacles += std::string("\n") + error.what();
         }
     }
