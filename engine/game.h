@@ -168,6 +168,8 @@ struct FramedPuzzle {
     // Leave the inventory when it is solved.
     Items removes;
     SkipLink skipLink = SkipLink::otherGame;
+    // The winning move locks input at once, for all of the win delay, and not only at the move to the host.
+    bool locksAtWin = false;
     // A pass-through scene by which the reset enters the puzzle anew. Without one it deals again.
     std::string resetThrough;
     // An unstored flag: the first entry sets it and requests a banner.

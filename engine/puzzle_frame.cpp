@@ -83,6 +83,9 @@ void PuzzleFrame::skipfun() {
 // The win is stored before the delay, so that leaving, going home or a kill in the meantime cannot lose it.
 void PuzzleFrame::win(Millis delay) {
     clip().setInputEnabled(false);
+    if (_puzzle.locksAtWin) {
+        _context.enablefalse();
+    }
     recordSolved();
     _winDelay.after(delay, [this] { returnToHost(); });
 }
@@ -95,9 +98,11 @@ void PuzzleFrame::recordSolved() {
     _inventory.visiblefalse(_puzzle.removes);
 }
 
-// The host's entry clip releases the input lock, which only puzzle 61 sets.
+// Puzzle 61 leads to its host only while it is still shown, and locks input, which the host's entry clip releases.
+// Puzzle 62 leads there from wherever the player has gone in the meantime, but not out of an examine view, whose closing
+// would then find no scene to return to and leave the heads-up display hidden.
 void PuzzleFrame::returnToHost() {
-    if (_context.scene() != _label) {
+    if (_number == 61 ? _context.scene() != _label : isExamineView(_context.scene())) {
         return;
     }
     if (_number == 61) {

@@ -73,7 +73,7 @@ constexpr std::array<GameSettings, 10> games{{
     {.portalGameKey = "00000000000000000000000000000007"},
     {.portalGameKey = "00000000000000000000000000000008"},
     {.portalGameKey = "00000000000000000000000000000009", .promotion = autumnApps},
-    {.portalGameKey = "0000000000000000000000000000000a"},
+    {.portalGameKey = "0000000000000000000000000000000a", .skipPages = {portal[7], otherGameB}},
 }};
 
 } // namespace latchkey::publisher

@@ -167,7 +167,7 @@ const Game& game10() {
                    {.when = {{"puzzle32"}}, .items = {20}},
                    {.when = {{"puzzle29"}}, .items = {28}},
                    {.when = {{"puzzle28"}}, .items = {25, 26, 27}}},
-        .puzzle61 = {.room = "main3", .host = "zoom17", .deal = deals<SlidingBlocks>()},
+        .puzzle61 = {.room = "main3", .host = "zoom17", .locksAtWin = true, .deal = deals<SlidingBlocks>()},
         .puzzle62 = {.room = "main4", .host = "zoom23", .deal = deals<RotatingWheels>(beadDish())},
     };
     return game;

@@ -36,12 +36,29 @@ bool Solver::ended() const {
     return scene == "cong" || scene == "start" || scene == "inst";
 }
 
+namespace {
+
+constexpr int mostSteps = 500;
+
+} // namespace
+
 void Solver::win() {
-    constexpr int mostSteps = 500;
     tidy();
     for (int steps = 0; !ended(); ++steps) {
         if (steps == mostSteps) {
             throw std::runtime_error("the game goes round in circles at " + _player.scene());
+        }
+        step();
+    }
+}
+
+void Solver::reach(std::string_view board) {
+    _board = board;
+    tidy();
+    // The frame shows its reset button only while the board is unsolved and its gate is open.
+    for (int steps = 0; _player.scene() != board || !_player.sees("reset_btn"); ++steps) {
+        if (steps == mostSteps || ended()) {
+            throw std::runtime_error("the game does not reach " + _board + " from " + _player.scene());
         }
         step();
     }
@@ -150,7 +167,9 @@ Action Solver::taskAt(const PuzzleEntry& entry) {
         if (_player.scene() != board) {
             _player.tap(clipNameOf(_player.rules(), *findScene(_player.rules(), _player.scene())) + "/" + board);
         }
-        _player.skip();
+        if (board != _board) {
+            _player.skip();
+        }
     };
 }
 

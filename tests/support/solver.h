@@ -16,6 +16,8 @@ public:
     // Does one thing that brings the game on, and throws if there is none.
     void step();
     void win();
+    // Plays on until this board ("zoom61" or "zoom62") is shown and takes moves, and leaves it to be solved by hand.
+    void reach(std::string_view board);
 
 private:
     bool holds(const Condition& condition) const;
@@ -28,6 +30,8 @@ private:
     Action useOneOf(const Items& items);
 
     Player& _player;
+    // The board that is entered but not skipped.
+    std::string _board;
 };
 
 } // namespace latchkey::test
