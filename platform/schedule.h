@@ -7,7 +7,7 @@
 
 namespace latchkey {
 
-enum class Signal { frame, stageRelease, stageLeave, activate, deactivate };
+enum class Signal { frame, stageRelease, stageLeave, activate, deactivate, packageLoaded };
 
 class Schedule {
 public:

@@ -55,6 +55,10 @@ void Scope::onDeactivate(Action action) {
     _stage.schedule().addListener({this, &_movie}, Signal::deactivate, std::move(action));
 }
 
+void Scope::onPackageLoaded(Action action) {
+    _stage.schedule().addListener({this, &_movie}, Signal::packageLoaded, std::move(action));
+}
+
 void Scope::cancel() {
     _stage.schedule().cancel({.scope = this});
     stopDrag();

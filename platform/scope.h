@@ -51,6 +51,8 @@ public:
     void onStageLeave(Action action);
     void onActivate(Action action);
     void onDeactivate(Action action);
+    // Runs once a package has been loaded and has started, whichever package it is.
+    void onPackageLoaded(Action action);
 
     // Ends all of it. The scope can be used again.
     void cancel();

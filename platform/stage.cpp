@@ -3,6 +3,7 @@
 #include "platform/diagnostics.h"
 #include "platform/node.h"
 
+#include <ranges>
 #include <utility>
 
 namespace latchkey {
@@ -53,7 +54,9 @@ Movie* Stage::load(const std::string& package) {
     try {
         auto movie = std::make_unique<Movie>(*this, package);
         movie->run(_catalogue(*movie));
-        return _movies.emplace_back(std::move(movie)).get();
+        Movie* const loaded = _movies.emplace_back(std::move(movie)).get();
+        _schedule.raise(Signal::packageLoaded);
+        return loaded;
     } catch (const std::exception& error) {
         warn("cannot load " + packageFile(package).string() + ": " + error.what());
         return nullptr;
@@ -210,6 +213,15 @@ bool Stage::handCursor() const {
         }
     }
     return false;
+}
+
+const Movie* Stage::front() const {
+    for (const auto& movie : _movies | std::views::reverse) {
+        if (!movie->ended()) {
+            return movie.get();
+        }
+    }
+    return nullptr;
 }
 
 const Store* Stage::store() const {

@@ -38,6 +38,8 @@ public:
     Clip targetAt(Point point) const;
     bool handCursor() const;
     Point pointer() const { return _pointer; }
+    // The package loaded last that is still on the stage.
+    const Movie* front() const;
     // The store of the package loaded last, if it has one.
     const Store* store() const;
 

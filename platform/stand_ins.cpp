@@ -1,5 +1,7 @@
 #include "platform/stand_ins.h"
 
+#include "platform/stage.h"
+
 #include <utility>
 
 namespace latchkey {
@@ -30,7 +32,14 @@ std::unique_ptr<BannerService> LocalPortal::connect(std::string_view, std::strin
 }
 
 HouseAds::HouseAds(Movie& movie, bool supported, Journal journal)
-    : _root(movie.root()), _scope(movie), _journal(std::move(journal)), _supported(supported) {}
+    : _stage(movie.stage()), _root(movie.root()), _scope(movie), _journal(std::move(journal)), _supported(supported) {
+    // As a network's banner changes with the page, ours changes whenever it would name the game just opened.
+    _scope.onPackageLoaded([this] {
+        if (_banner && _banner.currentFrame() == frameInFront(_banner)) {
+            refreshBanner();
+        }
+    });
+}
 
 void HouseAds::showBannerTopCentre() {
     _journal("ad banner");
@@ -69,9 +78,20 @@ void HouseAds::showInterstitial() {
 }
 
 void HouseAds::showNextGame(const Clip& card) {
-    if (card) {
-        card.gotoAndStop(++_cardsShown % card.totalFrames() + 1);
+    if (!card) {
+        return;
     }
+    const int skipped = frameInFront(card);
+    int frame = 0;
+    do {
+        frame = ++_cardsShown % card.totalFrames() + 1;
+    } while (frame == skipped && card.totalFrames() > 1);
+    card.gotoAndStop(frame);
+}
+
+int HouseAds::frameInFront(const Clip& card) const {
+    const Movie* front = _stage.front();
+    return front == nullptr ? 0 : card.frameOf(front->name());
 }
 
 // As from a real network, an event arrives in a later turn.

@@ -17,7 +17,8 @@ private:
 };
 
 // Shows cards for the collection's own games, in turn. They are the library symbols "houseBanner" and "houseCard" of the
-// given package, and go into its root's "adBannerLayer" and "adLayer".
+// given package, and go into its root's "adBannerLayer" and "adLayer". A card's frame labelled with a package's name
+// advertises that package, and is passed over while the package is in front.
 class HouseAds : public AdNetwork {
 public:
     HouseAds(Movie& movie, bool supported, Journal journal);
@@ -34,8 +35,11 @@ public:
 
 private:
     void showNextGame(const Clip& card);
+    // 0 if the card has no frame for the package in front.
+    int frameInFront(const Clip& card) const;
     void raise(Event event);
 
+    Stage& _stage;
     Clip _root;
     Scope _scope;
     Journal _journal;

@@ -8,6 +8,62 @@ namespace {
 
 using namespace testing;
 
+// The controls of the screen: where a press reaches each clip with a hand cursor, sampled every other pixel.
+struct ControlArea {
+    std::string name;
+    Rect box;
+    int samples = 0;
+};
+
+std::vector<ControlArea> controlsOn(const Stage& stage) {
+    constexpr int step = 2;
+    std::map<const Node*, ControlArea> areas;
+    for (int y = 1; y < 480; y += step) {
+        for (int x = 1; x < 800; x += step) {
+            Clip control = stage.targetAt({double(x), double(y)});
+            while (control && !control.node()->buttonMode) {
+                control = control.parent();
+            }
+            if (!control) {
+                continue;
+            }
+            ControlArea& area = areas[control.node().get()];
+            const Rect dot{x - 1.0, y - 1.0, step, step};
+            if (area.samples++ == 0) {
+                area.name = control.name();
+                area.box = dot;
+            } else {
+                const double right = std::max(area.box.right(), dot.right());
+                const double bottom = std::max(area.box.bottom(), dot.bottom());
+                area.box.x = std::min(area.box.x, dot.x);
+                area.box.y = std::min(area.box.y, dot.y);
+                area.box.width = right - area.box.x;
+                area.box.height = bottom - area.box.y;
+            }
+        }
+    }
+    std::vector<ControlArea> controls;
+    for (const auto& [node, area] : areas) {
+        controls.push_back(area);
+    }
+    return controls;
+}
+
+// Each control takes presses in a rectangle of its own, at least 40 by 40, or as tall as the top bar that holds it.
+void expectRoomyControls(const Stage& stage, std::string_view screen) {
+    constexpr double finger = 40;
+    constexpr double topBar = 32;
+    const std::vector<ControlArea> controls = controlsOn(stage);
+    EXPECT_FALSE(controls.empty()) << screen;
+    for (const ControlArea& control : controls) {
+        const Rect& box = control.box;
+        const bool inTopBar = box.bottom() <= topBar;
+        EXPECT_GE(box.width, finger) << screen << ": " << control.name;
+        EXPECT_GE(box.height, inTopBar ? topBar : finger) << screen << ": " << control.name;
+        EXPECT_EQ(control.samples * 4, int(box.width * box.height)) << screen << ": " << control.name << " is overlapped";
+    }
+}
+
 struct Screens : FixtureGame {
     std::string inHud(const char* name) const { return hud + std::string(name); }
 
@@ -113,6 +169,20 @@ TEST_F(Screens, PlayAgainLeadsThroughTitleAndInstructionsToAFreshGameInTheChosen
     EXPECT_THAT(player->held(), ElementsAre(1));
     player->wait(10s);
     EXPECT_LE(player->stored("timeCount"), 11) << "one clock runs";
+}
+
+TEST_F(Screens, EveryControlHasRoomForAFingerOfItsOwn) {
+    escape();
+    expectRoomyControls(player->app().stage(), "ending");
+    player->tap("congUI/fgameCong/playagnbtn");
+    expectRoomyControls(player->app().stage(), "languages");
+    player->tap("mcLang/l", {5, 1});
+    player->tap("Titlecontinue");
+    expectRoomyControls(player->app().stage(), "title");
+    player->tap("btnPlay");
+    expectRoomyControls(player->app().stage(), "instructions");
+    player->tap("backbtn");
+    expectRoomyControls(player->app().stage(), "play");
 }
 
 // Nothing in the app leads to the intro, so the test goes there itself.

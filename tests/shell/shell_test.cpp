@@ -53,6 +53,20 @@ TEST_F(Shell, KeepsTheAdvertisingSchedule) {
                                     "960 ad preload", "1201 ad interstitial", "1201 ad preload"));
 }
 
+TEST_F(Shell, TheBannerNamesTheNextGameWheneverItWouldNameTheOneOpened) {
+    start();
+    app->wait(100ms);
+    const auto named = [this] { return root.child("adBannerLayer").children().back().currentFrame(); };
+    std::vector<int> names{named()};
+    for (int game = 1; game <= 10; ++game) {
+        tap(menu.child("b", game));
+        app->wait(100ms);
+        names.push_back(named());
+        tap(menu.child("home"));
+    }
+    EXPECT_THAT(names, ElementsAre(2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1));
+}
+
 TEST_F(Shell, WithoutAnAdvertisingNetworkShowsNoneButKeepsItsPauses) {
     start(false);
     app->wait(303s);
