@@ -60,14 +60,16 @@ void Inventory::load() {
 
 void Inventory::endFlight() {
     _flight.cancel();
+    _landing.clear();
     _context.gameMc.find("_tween1").setVisible(false);
 }
 
 void Inventory::object_takenfun(const Clip& clip, ItemId item, const AtLeast& taken) {
-    clip.setVisible(!_context.progress.holds({taken}));
+    // An item may be offered again while it flies, and must not show twice.
+    clip.setVisible(!_context.progress.holds({taken}) && !_landing.contains(item));
     clip.setMouseEnabled(true);
     clip.onClick([=, this] {
-        if (std::ssize(_held) < inventaryitemcount) {
+        if (std::ssize(_held) < inventaryitemcount && !_landing.contains(item)) {
             clip.setVisible(false);
             _context.sound.playsound("itemcollect");
             clickFunction(item, taken);
@@ -78,12 +80,14 @@ void Inventory::object_takenfun(const Clip& clip, ItemId item, const AtLeast& ta
 // Nothing is recorded until the item lands, so a flight that is cut short leaves it where it lay.
 void Inventory::clickFunction(ItemId item, const AtLeast& taken) {
     const Clip fly = _context.gameMc.child("_tween1");
+    _landing.insert(item);
     _context.enablefalse();
     fly.gotoAndStop(item);
     fly.setPosition(_flight.pointer());
     fly.setVisible(true);
     fly.bringToFront();
     const auto land = [=, this] {
+        _landing.erase(item);
         if (!_context.progress.holds({taken})) {
             _held.push_back(item);
             _context.progress.set(taken.variable, taken.value);

@@ -22,6 +22,8 @@ public:
     void object_takenfun(const Clip& clip, ItemId item, const AtLeast& taken);
 
     bool holds(ItemId item) const { return std::ranges::count(_held, item) > 0; }
+    // Whether a taken item is still on its way to its slot.
+    bool flying() const { return !_landing.empty(); }
     // Takes the items out for good.
     void visiblefalse(const Items& items);
     // Keeps an item's slot but hides it, while it is examined or in use.
@@ -50,6 +52,8 @@ private:
     std::optional<Scrollbar> _scrollbar;
     Items _held;
     std::set<ItemId> _heldBack;
+    // Taken, and not yet recorded.
+    std::set<ItemId> _landing;
 };
 
 } // namespace latchkey

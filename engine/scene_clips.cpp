@@ -1,5 +1,7 @@
 #include "engine/scene_clips.h"
 
+#include <map>
+
 namespace latchkey {
 namespace {
 
@@ -21,31 +23,64 @@ std::string sceneOf(const PuzzleEntry& entry) {
 
 void SceneClips::arm(const Scene& scene, const Clip& clip) {
     const Armed armed{scene, clip};
-    const auto script = [&clip](int frame, Action action) {
-        clip.addFrameScript(frame, [clip, action = std::move(action)] {
-            clip.stop();
-            action();
-        });
-    };
-    script(1, [=, this] { std::visit([&](const auto& kind) { start(kind, armed); }, armed.scene.clip); });
-    script(clip.totalFrames(), [=, this] { end(armed); });
+    // A frame holds one script, so each frame's rest is gathered here before any is attached. A rest stops the clip.
+    std::map<int, Action> rests;
+    rests[1] = [=, this] { std::visit([&](const auto& kind) { start(kind, armed); }, armed.scene.clip); };
+    rests[clip.totalFrames()] = [=, this] { end(armed); };
+    int endFrame = clip.totalFrames();
 
     if (const auto* staged = std::get_if<StagedTarget>(&scene.clip)) {
         for (std::size_t index = 1; index < staged->stops.size(); ++index) {
-            script(staged->stops[index].frame, [=, this] {
+            rests[staged->stops[index].frame] = [=, this] {
                 _context.enabletrue();
                 reachStop(*staged, index, armed);
-            });
+            };
         }
     } else if (const auto* entry = std::get_if<PuzzleEntry>(&scene.clip); entry != nullptr && entry->labelled) {
-        script(clip.frameOf("a2"), [=, this] { waitForPuzzleLabelled(*entry, armed); });
-        script(clip.frameOf("a3"), [=, this] {
+        rests[clip.frameOf("a2")] = [=, this] { waitForPuzzleLabelled(*entry, armed); };
+        endFrame = clip.frameOf("a3");
+        rests[endFrame] = [=, this] {
             end(armed);
             clip.find(armed.scene.scene)
                 .setVisible(!_context.progress.holds({takenWhen(armed.scene.rewards.at(0), armed.scene)}));
-        });
+        };
     } else if (entry != nullptr) {
-        script(waitingFrame, [=, this] { waitForPuzzle(*entry, armed); });
+        rests[waitingFrame] = [=, this] { waitForPuzzle(*entry, armed); };
+    }
+
+    // The animation from the last rest to the end may show a reward before the end offers it, and a reward that is
+    // seen must take a tap. A reward's picture can be made anew between two frames, so each frame offers what it shows.
+    std::map<int, Action> offers;
+    if (!scene.rewards.empty() && endFrame > 1) {
+        const int lastRest = std::prev(rests.lower_bound(endFrame))->first;
+        for (int frame = lastRest + 1; frame < endFrame; ++frame) {
+            offers[frame] = [=, this] { offerShown(armed); };
+        }
+    }
+    for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
+        const auto rest = rests.find(frame);
+        const auto offer = offers.find(frame);
+        if (rest == rests.end() && offer == offers.end()) {
+            continue;
+        }
+        clip.addFrameScript(frame, [clip, rest = rest == rests.end() ? Action() : rest->second,
+                                    offer = offer == offers.end() ? Action() : offer->second] {
+            if (offer) {
+                offer();
+            }
+            if (rest) {
+                clip.stop();
+                rest();
+            }
+        });
+    }
+}
+
+void SceneClips::offerShown(const Armed& armed) {
+    for (const PickUp& reward : armed.scene.rewards) {
+        if (armed.clip.find("obj" + std::to_string(reward.item))) {
+            offer(reward, armed.scene, armed.clip);
+        }
     }
 }
 
@@ -166,7 +201,10 @@ void SceneClips::start(const ExitDoor& door, const Armed& armed) {
 
 void SceneClips::end(const Armed& armed) {
     const Scene& scene = armed.scene;
-    _context.enabletrue();
+    // A reward taken on the way flies on with the input off; its landing turns the input on.
+    if (!_inventory.flying()) {
+        _context.enabletrue();
+    }
     _inventory.visiblefalse(scene.removes);
     if (const ItemTarget* target = itemTargetOf(scene.clip); target != nullptr && !target->keptUntil.empty()) {
         if (_context.progress.holds(target->keptUntil)) {

@@ -37,6 +37,8 @@ private:
     void waitForPuzzle(const PuzzleEntry& entry, const Armed& armed);
     void waitForPuzzleLabelled(const PuzzleEntry& entry, const Armed& armed);
     void end(const Armed& armed);
+    // Offers each reward whose picture the clip now holds.
+    void offerShown(const Armed& armed);
 
     bool isCopy(const Armed& armed) const { return _context.scene() != armed.scene.scene; }
     // Shows the last frame if the variable is set, and says whether it was.
