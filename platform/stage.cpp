@@ -3,7 +3,6 @@
 #include "platform/diagnostics.h"
 #include "platform/node.h"
 
-#include <ranges>
 #include <utility>
 
 namespace latchkey {
@@ -216,12 +215,8 @@ bool Stage::handCursor() const {
 }
 
 const Movie* Stage::front() const {
-    for (const auto& movie : _movies | std::views::reverse) {
-        if (!movie->ended()) {
-            return movie.get();
-        }
-    }
-    return nullptr;
+    const auto running = std::find_if(_movies.rbegin(), _movies.rend(), [](const auto& movie) { return !movie->ended(); });
+    return running == _movies.rend() ? nullptr : running->get();
 }
 
 const Store* Stage::store() const {
