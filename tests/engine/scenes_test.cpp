@@ -19,6 +19,10 @@ TEST_F(Scenes, ALockNeedsItsCodeAndItsClueAndOffersItsRewardsUntilTheyAreTaken) 
     EXPECT_EQ(player->stored("puzzle2"), 0);
     player->dial({3, 2});
     player->take(3);
+    player->go("zoom3");
+    player->go("zoom2");
+    EXPECT_EQ(player->clip("zm2_mc/q1").currentFrame(), 3) << "an open lock shows its code";
+    EXPECT_EQ(player->clip("zm2_mc/q2").currentFrame(), 2) << "an open lock shows its code";
 
     player->go("zoom3");
     EXPECT_TRUE(player->sees("after2")) << "its neighbour sees it open";
