@@ -111,9 +111,16 @@ TEST(Game6, IsPlayedFromTheMenuToTheEnding) {
     player.take(21);
     EXPECT_EQ(player.held(), Items{21});
 
+    player.go("zoom28");
+    player.touch("puzz28/q1");
+    EXPECT_EQ(player.clip("puzz28/q1").currentFrame(), 1) << "the bells are silent before the flags are seen";
+    EXPECT_EQ(player.clip("loadMc1").currentFrame(), 1);
     player.go("zoom27");
     player.go("zoom28");
-    player.press({1, 2, 2, 1, 2, 1, 1, 2, 2, 1});
+    player.touch("puzz28/q1");
+    EXPECT_EQ(player.clip("puzz28/q1").currentFrame(), 2);
+    EXPECT_EQ(player.clip("loadMc1").currentFrame(), 2);
+    player.press({2, 2, 1, 2, 1, 1, 2, 2, 1});
     player.take(22);
     player.go("zoom29");
     player.dial({1, 4, 9, 8, 1, 8, 10, 9});

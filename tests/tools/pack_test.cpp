@@ -65,5 +65,27 @@ TEST_F(Packer, BakesAgainOnlyTheCloseUpsThatSeeAChange) {
     EXPECT_EQ(bakeWith("green"), entries + 2) << "the room and zoom1";
 }
 
+TEST_F(Packer, ShowsAnOpenedNeighbourWithItsLockButtonOpen) {
+    pack::writeFile(folder.path() / "room.svg",
+                    "<svg lk:scene='main1'>"
+                    "<g lk:closeup='zoom1' transform='scale(.5)'><circle r='99'/></g>"
+                    "<g lk:closeup='zoom2' transform='translate(100 100) scale(.5)'>"
+                    "<g lk:name='puzz2' lk:frames='3'><rect width='90' height='90' fill='#111' lk:on='1-2'/>"
+                    "<rect width='90' height='90' fill='#222' lk:on='3'/></g>"
+                    "<g lk:name='lock1' transform='translate(50 50)'><rect width='60' height='30' fill='#333' lk:on='1'/>"
+                    "<rect width='60' height='30' fill='#444' lk:on='2'/></g></g></svg>");
+    const pack::Draft draft = compose("<g lk:name='gameMc' lk:scenes='main* zoom*'><g lk:scenery=''/></g>");
+    const auto patch =
+        std::ranges::find_if(draft.recipes, [](const pack::Recipe& recipe) { return recipe.patched.has_value(); });
+    ASSERT_NE(patch, draft.recipes.end());
+    std::string shown;
+    for (const auto& stroke : patch->strokes) {
+        shown += stroke->markup;
+    }
+    EXPECT_THAT(shown, HasSubstr("#222")) << "the clip on its last frame";
+    EXPECT_THAT(shown, HasSubstr("#444")) << "the lock button open";
+    EXPECT_THAT(shown, testing::Not(testing::AnyOf(HasSubstr("#111"), HasSubstr("#333"))));
+}
+
 } // namespace
 } // namespace latchkey::test

@@ -396,7 +396,8 @@ private:
         if (!name.empty()) {
             context.clip = &timeline;
             context.on.assign(timeline.frames, true);
-            context.finished = context.finishing && isSceneClip(name);
+            // An opened lock's button shows its open shackle too, as its close-up does.
+            context.finished = context.finishing && (isSceneClip(name) || name == "lock1");
         }
         context.inNeighbour = context.inNeighbour || element.has("lk:closeup");
         enter(still, context, true);
