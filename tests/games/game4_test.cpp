@@ -134,6 +134,20 @@ TEST(Game4, TheMagnifierServesAgainUntilItsLockIsOpen) {
     EXPECT_FALSE(player.sees("zoom3"));
 }
 
+TEST(Game4, TheLotusCardInTheCrateTakesATapOnItsStrawToo) {
+    Player player(4);
+    makeMagnifier(player);
+    player.use("zoom3", {33});
+    player.unlock("zoom4", {6, 10, 5, 7}, {4});
+    player.use("zoom5", {4});
+    // Where the straw hides the foot of the card.
+    constexpr Point low{310, 390};
+    player.pointerDown(low);
+    player.pointerUp(low);
+    player.settle();
+    EXPECT_EQ(player.held(), Items{5});
+}
+
 TEST(Game4, TheStarWaitsForItsPaperAndSwapsOnlyAlongItsLinks) {
     const std::vector<int> dealt{12, 5, 10, 3, 11, 4, 2, 8, 1, 7, 9, 6};
     Player player(4);
