@@ -50,23 +50,17 @@ void SceneClips::arm(const Scene& scene, const Clip& clip) {
 
     // The animation from the last rest to the end may show a reward before the end offers it, and a reward that is
     // seen must take a tap. A reward's picture can be made anew between two frames, so each frame offers what it shows.
-    std::map<int, Action> offers;
-    if (!scene.rewards.empty() && endFrame > 1) {
-        const int lastRest = std::prev(rests.lower_bound(endFrame))->first;
-        for (int frame = lastRest + 1; frame < endFrame; ++frame) {
-            offers[frame] = [=, this] { offerShown(armed); };
-        }
-    }
+    const int offersFrom =
+        scene.rewards.empty() || endFrame <= 1 ? endFrame : std::prev(rests.lower_bound(endFrame))->first + 1;
     for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
         const auto rest = rests.find(frame);
-        const auto offer = offers.find(frame);
-        if (rest == rests.end() && offer == offers.end()) {
+        const bool offers = frame >= offersFrom && frame < endFrame;
+        if (rest == rests.end() && !offers) {
             continue;
         }
-        clip.addFrameScript(frame, [clip, rest = rest == rests.end() ? Action() : rest->second,
-                                    offer = offer == offers.end() ? Action() : offer->second] {
-            if (offer) {
-                offer();
+        clip.addFrameScript(frame, [=, this, rest = rest == rests.end() ? Action() : rest->second] {
+            if (offers) {
+                offerShown(armed);
             }
             if (rest) {
                 clip.stop();

@@ -28,18 +28,9 @@ std::vector<ControlArea> controlsOn(const Stage& stage) {
                 continue;
             }
             ControlArea& area = areas[control.node().get()];
-            const Rect dot{x - 1.0, y - 1.0, step, step};
-            if (area.samples++ == 0) {
-                area.name = control.name();
-                area.box = dot;
-            } else {
-                const double right = std::max(area.box.right(), dot.right());
-                const double bottom = std::max(area.box.bottom(), dot.bottom());
-                area.box.x = std::min(area.box.x, dot.x);
-                area.box.y = std::min(area.box.y, dot.y);
-                area.box.width = right - area.box.x;
-                area.box.height = bottom - area.box.y;
-            }
+            area.name = control.name();
+            area.box = area.box.united({x - 1.0, y - 1.0, step, step});
+            ++area.samples;
         }
     }
     std::vector<ControlArea> controls;
